@@ -1,0 +1,36 @@
+// Geometry of the main window as a function of the well's size, in pixels.
+#pragma once
+
+#include <cstdint>
+
+namespace tumbix {
+
+inline constexpr int32_t kTileSize = 16;
+
+struct Rect {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+struct WindowLayout {
+    int32_t clientWidth = 0;
+    int32_t clientHeight = 0;
+    Rect well;     // GG, the playfield
+    Rect preview;  // NG, the preview box; pieces go in its middle column
+    Rect panel;    // Panel2, the counters
+};
+
+// For the default 8 x 25 well: client 221 x 404, well 128 x 400 at (0, 2), preview at
+// (150, 14), panel at (138, 78).
+WindowLayout LayoutFor(int32_t sizeX, int32_t sizeY);
+
+// Fixed places inside the counter panel (relative to the panel).
+struct PanelLayout {
+    Rect label[4];    // "得点", "消し", "総数", "連鎖"
+    Rect counter[4];  // Score, Keshi, Kazu, Rensa
+};
+PanelLayout CounterPanelLayout();
+
+}  // namespace tumbix

@@ -1,0 +1,13 @@
+# Fails when a file under DIR includes a Qt or SDL header.
+file(GLOB_RECURSE files ${DIR}/*.h ${DIR}/*.cpp)
+set(bad "")
+foreach(f ${files})
+    file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q[A-Za-z]|Qt|SDL)")
+    if(lines)
+        list(APPEND bad "${f}: ${lines}")
+    endif()
+endforeach()
+if(bad)
+    message(FATAL_ERROR "platform headers in the core:\n${bad}")
+endif()
+message(STATUS "core is platform-free (${DIR})")
