@@ -1,6 +1,7 @@
 // The well's content: a framed grid of cell codes with four hidden rows, and the mark grid.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,7 +14,9 @@ inline constexpr int32_t kWall = 255;  // wall or floor: equal to no colour
 
 // Mark word bits.
 inline constexpr int32_t kEraseBit = 1;
-inline constexpr int32_t DirectionBit(int direction) { return 1 << direction; }
+inline constexpr int32_t DirectionBit(int direction) {
+    return 1 << direction;
+}
 
 // Rows above the visible well that take part in the game but are never seen.
 inline constexpr int32_t kHiddenRows = 4;
@@ -26,7 +29,7 @@ inline constexpr int32_t kHiddenRows = 4;
 // setup commands) can break the frame, so the accessors stay safe regardless: a cell
 // outside the grid reads as wall and a write there is dropped.
 class Board {
-public:
+  public:
     // Re-dimensions both grids, keeping what lies inside both the old and the new size.
     void Resize(int32_t sizeX, int32_t sizeY);
 
@@ -64,13 +67,13 @@ public:
     // Empties the well and builds the frame of walls and floor.
     void Clear();
 
-private:
+  private:
     int32_t Height() const { return sizeY_ + kHiddenRows + 1; }
-    size_t CellIndex(int32_t x, int32_t y) const {
-        return static_cast<size_t>(x + 1) * Height() + (y + kHiddenRows);
+    std::size_t CellIndex(int32_t x, int32_t y) const {
+        return static_cast<std::size_t>(x + 1) * Height() + (y + kHiddenRows);
     }
-    size_t MarkIndex(int32_t x, int32_t y) const {
-        return static_cast<size_t>(x) * Height() + (y + kHiddenRows);
+    std::size_t MarkIndex(int32_t x, int32_t y) const {
+        return static_cast<std::size_t>(x) * Height() + (y + kHiddenRows);
     }
 
     int32_t sizeX_ = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace tumbix {
 // Score, Keshi and Kazu, two for Rensa); a longer number is written in full. The text is
 // what the player sees, so it is what the game compares to tell whether a counter changed.
 class Counters {
-public:
+  public:
     Counters();
 
     int64_t Value(Counter counter) const { return values_[Index(counter)]; }
@@ -24,8 +25,8 @@ public:
 
     static std::string Format(Counter counter, int64_t value);
 
-private:
-    static size_t Index(Counter counter) { return static_cast<size_t>(counter); }
+  private:
+    static size_t Index(Counter counter) { return static_cast<std::size_t>(counter); }
 
     std::array<int64_t, 4> values_{};
     std::array<std::string, 4> texts_;

@@ -27,7 +27,7 @@ inline constexpr int32_t kBombPause = 500;       // between the blast and the re
 
 // Only the window thread (or the simulator) calls into a Game; nothing here is thread-safe.
 class Game {
-public:
+  public:
     Game(SettingsRecord& settings, GameHost& host, TimerPort& timer);
 
     // --- Program start and the menu commands ---
@@ -85,7 +85,7 @@ public:
     RandomSource& random() { return random_; }
     const SettingsRecord& settings() const { return settings_; }
 
-private:
+  private:
     void SetState(GameState state);
     void SetCounter(Counter counter, int64_t value);
     void AddToCounter(Counter counter, int64_t amount);

@@ -17,7 +17,7 @@ inline constexpr int kBombEffect = 2;
 inline constexpr int kLandingEffect = 3;
 
 class GameHost {
-public:
+  public:
     virtual ~GameHost() = default;
 
     // Draws tile image k (0 blank, 1-7 colours, 8 bomb) at cell (x, y) of the well; cells in

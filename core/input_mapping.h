@@ -1,4 +1,5 @@
-// Input as plain data: key-down, joystick and system-menu messages, and the action codes they map to.
+// Input as plain data: key-down, joystick and system-menu messages, and the action codes they map
+// to.
 #pragma once
 
 #include <cstdint>
@@ -41,12 +42,13 @@ inline constexpr int32_t kSysCmdCentre = 11;
 struct InputMessage {
     enum class Kind { KeyDown, JoyMove, SysCommand, Other };
     Kind kind = Kind::Other;
-    int32_t wParam = 0;  // virtual key, button bits (bit 0 = button 1) or command id
-    uint32_t lParam = 0; // joystick: X in the low 16 bits, Y in the high 16 bits
+    int32_t wParam = 0;   // virtual key, button bits (bit 0 = button 1) or command id
+    uint32_t lParam = 0;  // joystick: X in the low 16 bits, Y in the high 16 bits
 
     static InputMessage Key(int32_t vk) { return {Kind::KeyDown, vk, 0}; }
     static InputMessage Joy(int32_t buttons, uint16_t x, uint16_t y) {
-        return {Kind::JoyMove, buttons, static_cast<uint32_t>(x) | (static_cast<uint32_t>(y) << 16)};
+        return {Kind::JoyMove, buttons,
+                static_cast<uint32_t>(x) | (static_cast<uint32_t>(y) << 16)};
     }
     static InputMessage SysCommand(int32_t id) { return {Kind::SysCommand, id, 0}; }
 };

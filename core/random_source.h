@@ -6,7 +6,7 @@
 namespace tumbix {
 
 class RandomSource {
-public:
+  public:
     void Reseed(uint32_t seed) { seed_ = seed; }
     uint32_t Seed() const { return seed_; }
 
@@ -16,7 +16,7 @@ public:
         return static_cast<uint32_t>((static_cast<uint64_t>(seed_) * n) >> 32);
     }
 
-private:
+  private:
     uint32_t seed_ = 0;
 };
 

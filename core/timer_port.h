@@ -10,7 +10,7 @@ namespace tumbix {
 // true starts a new period whose first tick comes a full Interval later; an Interval outside
 // the device range is refused with an error.
 class TimerPort {
-public:
+  public:
     virtual ~TimerPort() = default;
     virtual bool Enabled() const = 0;
     virtual void SetEnabled(bool enabled) = 0;

@@ -6,9 +6,9 @@
 namespace tumbix {
 
 enum StringId : int {
-    kStrTimerEventFailed = 1,      // the timer device gave no event id
-    kStrIntervalOutOfRange = 2,    // %d: device minimum, %d: device maximum
-    kStrResolutionOutOfRange = 3,  // %d: device minimum, %d: device maximum
+    kStrTimerEventFailed = 1,         // the timer device gave no event id
+    kStrIntervalOutOfRange = 2,       // %d: device minimum, %d: device maximum
+    kStrResolutionOutOfRange = 3,     // %d: device minimum, %d: device maximum
     kStrResolutionAboveInterval = 4,  // %d: the current interval
     kStrBaseTitle = 65336,
     kStrAbout = 65337,

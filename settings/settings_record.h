@@ -15,14 +15,14 @@ inline constexpr const char* kStandardSound = "Standard";
 inline constexpr std::array<int32_t, 9> kDefaultKeys = {2, 0, 1, 3, 2, 2, 2, 1, 0};
 
 struct SettingsRecord {
-    bool Sound = true;  // sound effects, and the game-over and about beeps
-    bool Next = true;   // show the next piece in the preview box
-    bool Bomb = true;   // bomb pieces may appear
-    int32_t SizeX = 8;  // well width in cells
-    int32_t SizeY = 25; // well height in cells
-    int32_t Level = 100; // about one bomb in Level pieces
-    int32_t Wait = 200;  // chain pause in milliseconds
-    int32_t Bmp = 0;     // tile design: 0 fruit, anything else blocks
+    bool Sound = true;                   // sound effects, and the game-over and about beeps
+    bool Next = true;                    // show the next piece in the preview box
+    bool Bomb = true;                    // bomb pieces may appear
+    int32_t SizeX = 8;                   // well width in cells
+    int32_t SizeY = 25;                  // well height in cells
+    int32_t Level = 100;                 // about one bomb in Level pieces
+    int32_t Wait = 200;                  // chain pause in milliseconds
+    int32_t Bmp = 0;                     // tile design: 0 fruit, anything else blocks
     std::string ERASE = kStandardSound;  // erase sound: a WAV path or "Standard"
     std::string BOM = kStandardSound;    // bomb sound
     std::string GND = kStandardSound;    // landing sound

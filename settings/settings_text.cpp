@@ -17,7 +17,9 @@ std::string& SettingsRecord::SoundName(int effect) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 }  // namespace
 
@@ -65,8 +67,12 @@ bool ReadBoolText(const std::optional<std::string>& stored, bool defaultValue) {
     return ReadIntegerText(stored, defaultValue ? 1 : 0) != 0;
 }
 
-std::string IntegerText(int32_t value) { return std::to_string(value); }
+std::string IntegerText(int32_t value) {
+    return std::to_string(value);
+}
 
-std::string BoolText(bool value) { return value ? "1" : "0"; }
+std::string BoolText(bool value) {
+    return value ? "1" : "0";
+}
 
 }  // namespace tumbix
