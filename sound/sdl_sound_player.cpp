@@ -1,0 +1,231 @@
+// Plays sounds through one SDL audio device. Sounds are decoded and converted on the calling
+// thread; the audio callback only copies from a prepared buffer, so it never allocates.
+#include "sound/sdl_sound_player.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "resources/sounds/builtin_sounds.h"
+
+namespace tumbix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Beyond this much sample data a file is treated as unplayable rather than converted.
+constexpr Uint32 kMaxWavBytes = 64u << 20;
+// However the device behaves, a synchronous play gives up this long after the sound's end.
+constexpr auto kStallGuard = std::chrono::seconds(1);
+
+// A decoded sound: device-format bytes (empty without a device) and its playing time.
+struct Clip {
+    std::vector<uint8_t> bytes;
+    Clock::duration duration{};
+    uint64_t generation = 0;
+};
+
+// Converts raw samples of format `from` to the device format with an SDL_AudioStream.
+std::optional<std::vector<uint8_t>> Convert(const SDL_AudioSpec& from, const Uint8* data,
+                                            Uint32 size, const SDL_AudioSpec& to) {
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
+    if (stream == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<uint8_t>> out;
+    if (SDL_AudioStreamPut(stream, data, static_cast<int>(size)) == 0 &&
+        SDL_AudioStreamFlush(stream) == 0) {
+        out.emplace(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
+        const int got = SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
+        out->resize(static_cast<size_t>(std::max(got, 0)));
+    }
+    SDL_FreeAudioStream(stream);
+    return out;
+}
+
+// Decodes a WAV file from rw (which this closes); with a device, converts it to that format.
+std::optional<Clip> Decode(SDL_RWops* rw, const SDL_AudioSpec* device) {
+    if (rw == nullptr) {
+        return std::nullopt;
+    }
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 size = 0;
+    if (SDL_LoadWAV_RW(rw, 1, &spec, &data, &size) == nullptr) {
+        return std::nullopt;
+    }
+    const int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    std::optional<Clip> clip;
+    if (spec.freq > 0 && frameBytes > 0 && size <= kMaxWavBytes) {
+        clip.emplace();
+        const auto frames = static_cast<int64_t>(size / static_cast<Uint32>(frameBytes));
+        clip->duration = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::microseconds(frames * 1000000 / spec.freq));
+        if (device != nullptr) {
+            if (auto bytes = Convert(spec, data, size, *device)) {
+                clip->bytes = std::move(*bytes);
+            } else {
+                clip.reset();
+            }
+        }
+    }
+    SDL_FreeWAV(data);
+    return clip;
+}
+
+class SdlSoundPlayer final : public SoundPlayer {
+  public:
+    SdlSoundPlayer() { OpenDevice(); }
+
+    ~SdlSoundPlayer() override {
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);
+        }
+        if (subsystem_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+    SdlSoundPlayer(const SdlSoundPlayer&) = delete;
+    SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
+
+    void PlayMemory(std::span<const uint8_t> wav, bool synchronous) override {
+        SDL_RWops* rw = wav.size() <= kMaxWavBytes
+                            ? SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()))
+                            : nullptr;
+        Play(Decode(rw, DeviceSpec()), synchronous);
+    }
+
+    void PlayFile(const std::string& path, bool synchronous) override {
+        Play(Decode(SDL_RWFromFile(path.c_str(), "rb"), DeviceSpec()), synchronous);
+    }
+
+    bool HasDevice() const override { return device_ != 0; }
+
+  private:
+    void OpenDevice() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            return;  // no audio at all: silent mode
+        }
+        subsystem_ = true;
+        SDL_AudioSpec want{};
+        want.freq = kPlayerRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = kPlayerChannels;
+        want.samples = kPlayerBufferFrames;
+        want.callback = &SdlSoundPlayer::Callback;
+        want.userdata = this;
+        // No format changes allowed: SDL adapts to the hardware, and our clips match `want`.
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
+        if (device_ == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            subsystem_ = false;
+            return;
+        }
+        SDL_PauseAudioDevice(device_, 0);
+    }
+
+    const SDL_AudioSpec* DeviceSpec() const { return device_ != 0 ? &spec_ : nullptr; }
+
+    void Play(std::optional<Clip> clip, bool synchronous) {
+        if (!clip) {
+            clip = Decode(DefaultSound(), DeviceSpec());
+            if (!clip) {
+                return;  // cannot happen with the embedded beep; stay silent rather than fail
+            }
+        }
+        const Clock::time_point end = Clock::now() + clip->duration;
+        const uint64_t generation = Start(std::make_unique<Clip>(std::move(*clip)));
+        if (synchronous) {
+            WaitForEnd(generation, end);
+        }
+    }
+
+    static SDL_RWops* DefaultSound() {
+        const std::span<const uint8_t> beep = BuiltinSound(kWarningBeepSound);
+        return SDL_RWFromConstMem(beep.data(), static_cast<int>(beep.size()));
+    }
+
+    // Hands the clip to the callback, cutting whatever played; returns the clip's number.
+    uint64_t Start(std::unique_ptr<Clip> clip) {
+        std::unique_ptr<Clip> replaced;
+        std::lock_guard<std::mutex> lock(startMutex_);
+        const uint64_t generation = ++lastStarted_;
+        clip->generation = generation;
+        if (device_ != 0) {
+            // The device lock is what the callback runs under; holding it only for a pointer
+            // swap keeps the callback from ever waiting long.
+            SDL_LockAudioDevice(device_);
+            playing_ = clip->bytes.empty() ? nullptr : clip.get();
+            position_ = 0;
+            SDL_UnlockAudioDevice(device_);
+        }
+        if (device_ == 0 || clip->bytes.empty()) {
+            finished_.store(generation, std::memory_order_release);
+        }
+        replaced = std::exchange(current_, std::move(clip));
+        latest_.store(generation, std::memory_order_release);
+        return generation;  // `replaced` is freed here, on the caller's thread
+    }
+
+    // Returns once the clip has played to its end, at `end` at the earliest, or once another
+    // sound has replaced it.
+    void WaitForEnd(uint64_t generation, Clock::time_point end) const {
+        std::this_thread::sleep_until(end);
+        const Clock::time_point giveUp = end + kStallGuard;
+        while (finished_.load(std::memory_order_acquire) < generation &&
+               latest_.load(std::memory_order_acquire) == generation && Clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    static void SDLCALL Callback(void* self, Uint8* stream, int len) {
+        static_cast<SdlSoundPlayer*>(self)->Fill(stream, static_cast<size_t>(len));
+    }
+
+    // Audio thread, under the device lock: copies, never allocates or frees.
+    void Fill(Uint8* stream, size_t len) {
+        size_t copied = 0;
+        if (playing_ != nullptr) {
+            copied = std::min(len, playing_->bytes.size() - position_);
+            std::memcpy(stream, playing_->bytes.data() + position_, copied);
+            position_ += copied;
+            if (position_ == playing_->bytes.size()) {
+                finished_.store(playing_->generation, std::memory_order_release);
+                playing_ = nullptr;
+            }
+        }
+        std::memset(stream + copied, spec_.silence, len - copied);
+    }
+
+    bool subsystem_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioSpec spec_{};
+
+    std::mutex startMutex_;  // orders concurrent starts; never taken by the callback
+    std::unique_ptr<Clip> current_;
+    uint64_t lastStarted_ = 0;
+    std::atomic<uint64_t> latest_{0};
+    std::atomic<uint64_t> finished_{0};
+
+    // Owned by the callback; changed elsewhere only under SDL_LockAudioDevice.
+    const Clip* playing_ = nullptr;
+    size_t position_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<SoundPlayer> CreateSdlSoundPlayer() {
+    return std::make_unique<SdlSoundPlayer>();
+}
+
+}  // namespace tumbix

@@ -1,0 +1,36 @@
+// Which sound an effect plays, and the load-time check of the chosen sound files.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "settings/settings_record.h"
+
+namespace tumbix {
+
+enum class SoundSource { None, BuiltIn, File };
+
+struct SoundChoice {
+    SoundSource source = SoundSource::None;
+    std::string name;  // the built-in sound's name ("Tum1" to "Tum3") or the file path
+};
+
+// Nothing while sound is off or for an effect number outside 1-3; the built-in sound when the
+// effect's name is exactly "Standard" (case matters); otherwise the named file.
+SoundChoice SelectSound(const SettingsRecord& settings, int effect);
+
+// The erase and blast sounds hold the game until they end; the landing sound does not.
+bool IsSynchronousEffect(int effect);
+
+using FileExistsFn = std::function<bool(const std::string&)>;
+
+// True when path names an existing regular file (an empty path never does).
+bool SoundFileExists(const std::string& path);
+
+// At load: each sound name, in the order ERASE, BOM, GND, under which no file exists becomes
+// "Standard". "Standard" itself is checked too and stays "Standard".
+void ReplaceMissingSoundFiles(SettingsRecord& settings,
+                              const FileExistsFn& fileExists = SoundFileExists);
+
+}  // namespace tumbix
