@@ -1,0 +1,151 @@
+// The thread timer device: argument checks, one thread for all events, deadlines on a fixed
+// grid, killing from inside a tick and from outside, and the timer slack of period requests.
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "components/timer_device.h"
+#include "eventually.h"
+
+namespace tumbix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+void Nothing(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t) {}
+
+TEST(TimerDevice, RefusesBadArguments) {
+    auto device = MakeTimerDevice();
+    TimeCaps caps;
+    ASSERT_TRUE(device->GetDevCaps(caps));
+    EXPECT_EQ(caps.wPeriodMin, 1u);
+    EXPECT_EQ(caps.wPeriodMax, 1'000'000u);
+    EXPECT_EQ(device->SetEvent(0, 0, &Nothing, 0), 0u);
+    EXPECT_EQ(device->SetEvent(1'000'001, 1, &Nothing, 0), 0u);
+    EXPECT_EQ(device->SetEvent(10, 1, nullptr, 0), 0u);
+    EXPECT_FALSE(device->KillEvent(12345));
+    EXPECT_FALSE(device->BeginPeriod(0));
+    EXPECT_FALSE(device->EndPeriod(5));  // never requested
+    ASSERT_TRUE(device->BeginPeriod(5));
+    EXPECT_FALSE(device->EndPeriod(6));
+    EXPECT_TRUE(device->EndPeriod(5));
+    EXPECT_FALSE(device->EndPeriod(5));
+}
+
+struct Recorder {
+    std::atomic<int> n{0};
+    std::vector<Clock::time_point> times = std::vector<Clock::time_point>(64);
+    std::atomic<std::thread::id> thread{};
+    std::atomic<unsigned long> slack{0};
+    TimerDevice* device = nullptr;
+    std::atomic<bool> killInside{false};
+
+    static void Tick(uint32_t id, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
+        auto* r = reinterpret_cast<Recorder*>(user);
+        const int i = r->n;
+        if (i < 64) {
+            r->times[i] = Clock::now();
+        }
+        r->thread = std::this_thread::get_id();
+        r->slack = static_cast<unsigned long>(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
+        if (r->killInside) {
+            r->device->KillEvent(id);
+        }
+        ++r->n;
+    }
+};
+
+TEST(TimerDevice, TicksNeverComeBeforeTheirPlaceOnTheGrid) {
+    auto device = MakeTimerDevice();
+    Recorder r;
+    const auto start = Clock::now();
+    const uint32_t id = device->SetEvent(7, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r));
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(Eventually([&] { return r.n >= 20; }));
+    device->KillEvent(id);
+    for (int k = 0; k < 20; ++k) {
+        EXPECT_GE(r.times[k] - start, milliseconds(7 * (k + 1))) << "tick " << k;
+    }
+}
+
+TEST(TimerDevice, AllEventsShareOneThread) {
+    auto device = MakeTimerDevice();
+    Recorder a, b;
+    const uint32_t ia = device->SetEvent(3, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&a));
+    const uint32_t ib = device->SetEvent(4, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&b));
+    ASSERT_TRUE(Eventually([&] { return a.n >= 2 && b.n >= 2; }));
+    device->KillEvent(ia);
+    device->KillEvent(ib);
+    EXPECT_NE(a.thread.load(), std::this_thread::get_id());
+    EXPECT_EQ(a.thread.load(), b.thread.load());
+}
+
+TEST(TimerDevice, KillFromInsideTheTickStopsTheEvent) {
+    auto device = MakeTimerDevice();
+    Recorder r;
+    r.device = device.get();
+    r.killInside = true;
+    ASSERT_NE(device->SetEvent(2, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r)), 0u);
+    ASSERT_TRUE(Eventually([&] { return r.n >= 1; }));
+    std::this_thread::sleep_for(milliseconds(20));
+    EXPECT_EQ(r.n, 1);
+}
+
+struct SlowTick {
+    std::atomic<bool> inside{false};
+    std::atomic<int> started{0};
+    static void Tick(uint32_t, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
+        auto* s = reinterpret_cast<SlowTick*>(user);
+        s->inside = true;
+        ++s->started;
+        std::this_thread::sleep_for(milliseconds(30));
+        s->inside = false;
+    }
+};
+
+TEST(TimerDevice, KillFromOutsideWaitsForTheRunningTick) {
+    auto device = MakeTimerDevice();
+    SlowTick s;
+    const uint32_t id = device->SetEvent(1, 1, &SlowTick::Tick, reinterpret_cast<uintptr_t>(&s));
+    ASSERT_TRUE(Eventually([&] { return s.inside.load(); }));
+    ASSERT_TRUE(device->KillEvent(id));
+    EXPECT_FALSE(s.inside);
+    const int started = s.started;
+    std::this_thread::sleep_for(milliseconds(10));
+    EXPECT_EQ(s.started, started);
+}
+
+TEST(TimerDevice, PeriodRequestLowersTheThreadsTimerSlackUntilReleased) {
+    const auto defaultSlack = static_cast<unsigned long>(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
+    ASSERT_GT(defaultSlack, 1u);
+    auto device = MakeTimerDevice();  // its thread starts with this thread's slack
+    Recorder r;
+    const uint32_t id = device->SetEvent(2, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r));
+    ASSERT_TRUE(Eventually([&] { return r.n >= 1; }));
+    EXPECT_EQ(r.slack, defaultSlack);
+
+    ASSERT_TRUE(device->BeginPeriod(1));
+    ASSERT_TRUE(device->BeginPeriod(3));
+    int seen = r.n;
+    ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
+    EXPECT_EQ(r.slack, 1u);
+
+    device->EndPeriod(1);  // one request still outstanding
+    seen = r.n;
+    ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
+    EXPECT_EQ(r.slack, 1u);
+
+    device->EndPeriod(3);
+    seen = r.n;
+    ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
+    EXPECT_EQ(r.slack, defaultSlack);
+    device->KillEvent(id);
+}
+
+}  // namespace
+}  // namespace tumbix
