@@ -1,0 +1,26 @@
+// The sixteen tile bitmaps embedded as Qt resources (":/tiles/NAME"), and the design table.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <stdexcept>
+
+namespace tumbix {
+
+// A tile image that is not among the program's resources.
+class TileResourceError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The bitmap resource of that name ("APG", "BLABL", ...), as decoded by Qt: 16 x 16, indexed
+// colours. Throws TileResourceError for a name the program does not hold; never returns a
+// null image.
+QImage LoadTileImage(const QString& resourceName);
+
+// The resource shown for tile index 0 (empty) to 8 (bomb) in a design: 0 fruit, any other
+// value blocks. Throws std::out_of_range for an index outside 0 to 8.
+QString TileResourceName(int32_t design, int index);
+
+}  // namespace tumbix
