@@ -22,7 +22,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Beyond this much sample data a file is treated as unplayable rather than converted.
-constexpr Uint32 kMaxWavBytes = 64u << 20;
+constexpr Uint32 kMaxWavBytes = 16u << 20;
 // However the device behaves, a synchronous play gives up this long after the sound's end.
 constexpr auto kStallGuard = std::chrono::seconds(1);
 
@@ -33,22 +33,29 @@ struct Clip {
     uint64_t generation = 0;
 };
 
-// Converts raw samples of format `from` to the device format with an SDL_AudioStream.
+// Converts raw samples of format `from` to the device format. SDL_AudioCVT rather than an
+// SDL_AudioStream: in this SDL the stream's flush drops the last few hundred frames, which for
+// sounds as short as ours is half of them.
 std::optional<std::vector<uint8_t>> Convert(const SDL_AudioSpec& from, const Uint8* data,
                                             Uint32 size, const SDL_AudioSpec& to) {
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(from.format, from.channels, from.freq, to.format, to.channels, to.freq);
-    if (stream == nullptr) {
+    SDL_AudioCVT cvt{};
+    const int needed = SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format,
+                                         to.channels, to.freq);
+    if (needed < 0) {
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> out;
-    if (SDL_AudioStreamPut(stream, data, static_cast<int>(size)) == 0 &&
-        SDL_AudioStreamFlush(stream) == 0) {
-        out.emplace(static_cast<size_t>(SDL_AudioStreamAvailable(stream)));
-        const int got = SDL_AudioStreamGet(stream, out->data(), static_cast<int>(out->size()));
-        out->resize(static_cast<size_t>(std::max(got, 0)));
+    std::vector<uint8_t> out(static_cast<size_t>(size) * static_cast<size_t>(cvt.len_mult));
+    std::memcpy(out.data(), data, size);
+    if (needed == 0) {
+        out.resize(size);
+        return out;
     }
-    SDL_FreeAudioStream(stream);
+    cvt.buf = out.data();
+    cvt.len = static_cast<int>(size);
+    if (SDL_ConvertAudio(&cvt) != 0) {
+        return std::nullopt;
+    }
+    out.resize(static_cast<size_t>(cvt.len_cvt));
     return out;
 }
 

@@ -68,17 +68,19 @@ constexpr int32_t kBeepFadeOut = 441;
 // Warning: a falling pair of notes, 880 Hz then 660 Hz, 200 ms in all.
 SoundDesign WarningBeep() {
     constexpr uint32_t kRate = 22050;
-    return {"BeepWarning", kRate,
-            Render(4410, kRate, {Note(880, 0, 4410, Gain(50)), Note(660, 1985, 2425, Gain(50))},
-                   kBeepFadeOut)};
+    return {
+        "BeepWarning", kRate,
+        Render(4410, kRate, {Note(880, 0, 1985 + 441, Gain(50)), Note(660, 1985, 2425, Gain(50))},
+               kBeepFadeOut)};
 }
 
 // Information: a rising pair, 784 Hz then 1175 Hz, softer, 200 ms in all.
 SoundDesign InformationBeep() {
     constexpr uint32_t kRate = 22050;
-    return {"BeepInformation", kRate,
-            Render(4410, kRate, {Note(784, 0, 4410, Gain(40)), Note(1175, 1544, 2866, Gain(40))},
-                   kBeepFadeOut)};
+    return {
+        "BeepInformation", kRate,
+        Render(4410, kRate, {Note(784, 0, 1544 + 441, Gain(40)), Note(1175, 1544, 2866, Gain(40))},
+               kBeepFadeOut)};
 }
 
 }  // namespace

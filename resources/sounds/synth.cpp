@@ -30,6 +30,10 @@ std::vector<int64_t> EnvelopeGains(const Envelope& e, int32_t length) {
             gain = level;
             level = level * e.decay / kUnityGain;
         }
+        const int32_t left = length - i;
+        if (left <= e.fade) {
+            gain = gain * (left - 1) / e.fade;
+        }
         gains[static_cast<size_t>(i)] = gain;
     }
     return gains;

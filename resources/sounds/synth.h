@@ -18,6 +18,7 @@ struct Envelope {
     int64_t peak = kUnityGain;
     int64_t tail = kUnityGain;  // level at which the decay starts
     int64_t decay = kUnityGain;
+    int32_t fade = 0;  // the tone's last samples, ramped down to silence
 };
 
 // One sine tone placed into a sound.

@@ -1,0 +1,248 @@
+// The SDL player end to end: what reaches the device through SDL's disk audio driver.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "resources/sounds/builtin_sounds.h"
+#include "sound/sdl_sound_player.h"
+#include "sound/sound_effects.h"
+#include "tests/unit/sound/audio_analysis.h"
+#include "tests/unit/sound/disk_device.h"
+
+namespace tumbix {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using test::DeviceMs;
+using test::DeviceSamples;
+
+// One 8-bit step of the built-in sounds, as it arrives in the 16-bit device format.
+constexpr int kOneStep = 256;
+
+double MsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Output, onset and frequency of the loudest part, for one sound that ends in silence.
+struct Heard {
+    test::Span span;
+    int peak = 0;
+    double hz = 0;
+};
+
+Heard Measure(const std::vector<int>& out, double fromMs, double toMs, int hysteresis) {
+    Heard h;
+    h.span = test::AudibleSpan(out, kOneStep);
+    if (h.span.found) {
+        h.peak = test::PeakMagnitude(out, h.span.first, h.span.last + 1);
+        h.hz = test::CrossingFrequency(out, h.span.first + DeviceSamples(fromMs),
+                                       h.span.first + DeviceSamples(toMs), kPlayerRate, hysteresis);
+    }
+    return h;
+}
+
+struct EffectCase {
+    int effect;
+    double lengthMs;  // of the WAV data
+    int minPeak, maxPeak;
+    double hz;
+    double fromMs, toMs;  // where the pitch is measured, after the onset
+};
+
+class BuiltInEffect : public test::DiskDeviceTest,
+                      public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(BuiltInEffect, ReachesTheDeviceWithItsLengthLevelAndPitch) {
+    const EffectCase& c = GetParam();
+    SoundEffects effects(*player_);
+    const Clock::time_point start = Clock::now();
+    effects.Play(SettingsRecord{}, c.effect, true);
+    EXPECT_GE(MsSince(start), c.lengthMs) << "a synchronous effect lasts as long as its sound";
+
+    const Heard h = Measure(CloseAndRead(), c.fromMs, c.toMs, 1000);
+    ASSERT_TRUE(h.span.found) << "nothing audible reached the device";
+    EXPECT_NEAR(DeviceMs(h.span.Length()), c.lengthMs, c.lengthMs * 0.1);
+    EXPECT_GE(h.peak, c.minPeak);
+    EXPECT_LE(h.peak, c.maxPeak);
+    EXPECT_NEAR(h.hz, c.hz, c.hz * 0.06);
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, BuiltInEffect,
+                         ::testing::Values(EffectCase{1, 982 / 22.05, 24000, 32768, 850, 2, 18},
+                                           EffectCase{2, 893 / 11.025, 30000, 32768, 380, 2, 40},
+                                           EffectCase{3, 822 / 11.025, 5000, 11000, 2600, 10, 40}),
+                         [](const auto& info) {
+                             return "Effect" + std::to_string(info.param.effect);
+                         });
+
+using SdlPlayer = test::DiskDeviceTest;
+
+TEST_F(SdlPlayer, AsyncLandingSoundIsCutByTheEraseSound) {
+    // A long, quiet landing sound of the player's own, so a cut is unmistakable.
+    std::vector<int16_t> tone(4 * 22050);
+    for (size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = (i / 11) % 2 == 0 ? 2000 : -2000;  // about 1 kHz
+    }
+    SettingsRecord settings;
+    settings.GND = TempPath("landing.wav");
+    test::WriteFileBytes(settings.GND, test::MakeWave16(22050, tone));
+    SoundEffects effects(*player_);
+
+    const Clock::time_point start = Clock::now();
+    effects.PlaySoundEffect(settings, 3);
+    EXPECT_LT(MsSince(start), 4000) << "the landing sound must not hold the game";
+    ASSERT_TRUE(Eventually([](const std::vector<int>& out) {
+        return test::AudibleSpan(out, 1000).found;
+    })) << "the landing sound never started";
+    effects.PlaySoundEffect(settings, 1);
+
+    const std::vector<int> out = CloseAndRead();
+    const test::Span erase = test::AudibleSpan(out, 12000);
+    ASSERT_TRUE(erase.found) << "the erase sound never played";
+    const test::Span landing = test::AudibleSpan(std::span(out).first(erase.first), 1000);
+    ASSERT_TRUE(landing.found);
+    EXPECT_LT(DeviceMs(landing.Length()), 4000 * 0.9) << "the landing sound played to its end";
+    // After the erase sound (45 ms plus its faint tail) only silence: nothing resumes.
+    const size_t eraseEnd = erase.first + DeviceSamples(46 + 3);
+    const test::Span after = test::AudibleSpan(out, kOneStep, eraseEnd);
+    EXPECT_FALSE(after.found) << "sound " << DeviceMs(after.first - erase.first)
+                              << " ms after the erase sound began";
+}
+
+TEST_F(SdlPlayer, SoundOffSendsOnlySilence) {
+    SettingsRecord settings;
+    settings.Sound = false;
+    SoundEffects effects(*player_);
+    for (int effect = 1; effect <= 3; ++effect) {
+        effects.PlaySoundEffect(settings, effect);
+    }
+    // Let the device write a good stretch, so a late start of a sound would show.
+    ASSERT_TRUE(
+        Eventually([](const std::vector<int>& out) { return out.size() >= DeviceSamples(300); }));
+    const std::vector<int> out = CloseAndRead();
+    EXPECT_FALSE(test::AudibleSpan(out, 1).found);
+}
+
+TEST_F(SdlPlayer, PlaysAUserFileOfAnotherFormatForItsFullLength) {
+    std::vector<int16_t> tone(22050 * 3 / 10);  // 300 ms of a 1 kHz sine at half scale
+    for (size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = static_cast<int16_t>(16000 * std::sin(2 * std::numbers::pi * 1000.0 * i / 22050));
+    }
+    const std::string path = TempPath("tone.wav");
+    test::WriteFileBytes(path, test::MakeWave16(22050, tone));
+
+    const Clock::time_point start = Clock::now();
+    player_->PlayFile(path, true);
+    EXPECT_GE(MsSince(start), 300);
+    const Heard h = Measure(CloseAndRead(), 20, 280, 1000);
+    ASSERT_TRUE(h.span.found);
+    EXPECT_NEAR(DeviceMs(h.span.Length()), 300, 5);
+    EXPECT_NEAR(h.peak, 16000, 800);
+    EXPECT_NEAR(h.hz, 1000, 20);
+}
+
+TEST_F(SdlPlayer, BeepsPlayWithoutWaitingAndSoundDifferent) {
+    struct BeepCase {
+        BeepKind kind;
+        double firstHz, secondHz;
+    };
+    SoundEffects effects(*player_);
+    size_t from = 0;
+    for (const BeepCase& b :
+         {BeepCase{BeepKind::Information, 784, 1175}, BeepCase{BeepKind::Warning, 880, 660}}) {
+        SCOPED_TRACE(b.firstHz);
+        const Clock::time_point start = Clock::now();
+        effects.Beep(b.kind);
+        EXPECT_LT(MsSince(start), 200) << "a beep must not hold its caller for its length";
+        // Wait until the beep has played out and silence follows it.
+        std::vector<int> out;
+        ASSERT_TRUE(Eventually([&](const std::vector<int>& now) {
+            out = now;
+            const test::Span s = test::AudibleSpan(now, kOneStep, from);
+            return s.found && now.size() > s.last + DeviceSamples(60);
+        }));
+        const test::Span s = test::AudibleSpan(out, kOneStep, from);
+        EXPECT_NEAR(DeviceMs(s.Length()), 200, 12);
+        const auto hz = [&](double a, double z) {
+            return test::CrossingFrequency(out, s.first + DeviceSamples(a),
+                                           s.first + DeviceSamples(z), kPlayerRate, 1000);
+        };
+        EXPECT_NEAR(hz(5, 60), b.firstHz, 30);
+        EXPECT_NEAR(hz(120, 170), b.secondHz, 30);
+        from = out.size();
+    }
+}
+
+// A file that cannot be played gives the warning beep, for its length, and nothing breaks.
+struct BadFile {
+    const char* label;
+    std::vector<uint8_t> bytes;  // written to the file; none for a file that is missing
+    bool create;
+};
+
+class UnplayableFile : public test::DiskDeviceTest,
+                       public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnplayableFile, PlaysTheWarningBeepInstead) {
+    const BadFile& f = GetParam();
+    const std::string path = TempPath("bad.wav");
+    if (f.create) {
+        test::WriteFileBytes(path, f.bytes);
+    }
+    const Clock::time_point start = Clock::now();
+    player_->PlayFile(path, true);
+    EXPECT_GE(MsSince(start), 200) << "the default sound plays to its end";
+
+    const Heard h = Measure(CloseAndRead(), 5, 60, 1000);
+    ASSERT_TRUE(h.span.found);
+    EXPECT_NEAR(DeviceMs(h.span.Length()), 200, 12);
+    EXPECT_NEAR(h.hz, 880, 30) << "the warning beep's first note";
+}
+
+std::vector<uint8_t> Bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
+
+std::vector<uint8_t> TruncatedHeader() {
+    const std::span<const uint8_t> tum1 = BuiltinSound("Tum1");
+    return {tum1.begin(), tum1.begin() + 30};
+}
+
+std::vector<uint8_t> BadFormat() {
+    std::vector<uint8_t> wav = test::MakeWave16(22050, std::vector<int16_t>(100, 0));
+    wav[20] = 0x55;  // an unknown format tag
+    return wav;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnplayableFile,
+                         ::testing::Values(BadFile{"Missing", {}, false},
+                                           BadFile{"Empty", {}, true},
+                                           BadFile{"Text", Bytes("not a sound\n"), true},
+                                           BadFile{"TruncatedHeader", TruncatedHeader(), true},
+                                           BadFile{"UnknownFormat", BadFormat(), true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(SdlPlayerWithoutDevice, StaysSilentButKeepsTheDuration) {
+    ::setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+    const std::unique_ptr<SoundPlayer> player = CreateSdlSoundPlayer();
+    ASSERT_FALSE(player->HasDevice());
+    SoundEffects effects(*player);
+
+    Clock::time_point start = Clock::now();
+    effects.PlaySoundEffect(SettingsRecord{}, 2);
+    EXPECT_GE(MsSince(start), 893 / 11.025);
+    start = Clock::now();
+    player->PlayFile("/no/such/file.wav", true);
+    EXPECT_GE(MsSince(start), 200) << "the default sound's length";
+    effects.PlaySoundEffect(SettingsRecord{}, 3);  // asynchronous: must simply return
+    effects.Beep(BeepKind::Warning);
+}
+
+}  // namespace
+}  // namespace tumbix
