@@ -1,0 +1,129 @@
+// Whole games played by a random bot through the core's API: the board's invariants hold
+// after every step and every game ends.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/game.h"
+
+namespace tumbix {
+namespace {
+
+class QuietHost : public GameHost {
+  public:
+    void DrawTile(int32_t, int32_t, int32_t) override {}
+    void DrawPreviewTile(int32_t, int32_t) override {}
+    void FitLayout(int32_t, int32_t) override {}
+    void SetCounterText(Counter, const std::string&) override {}
+    void Pause(int32_t) override {}
+    void PlayEffect(int, bool) override {}
+    void Beep(BeepKind) override {}
+    void ShowState(GameState) override {}
+    void ShowGameOver() override { ++gameOvers; }
+    void Minimise() override {}
+    void Centre() override {}
+    uint32_t ClockMs() override { return clock; }
+
+    uint32_t clock = 0;
+    int gameOvers = 0;
+};
+
+class PlainTimer : public TimerPort {
+  public:
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool value) override { enabled = value; }
+    uint32_t Interval() const override { return interval; }
+    void SetInterval(uint32_t value) override {
+        ASSERT_GE(value, 1u);
+        ASSERT_LE(value, MaxPeriod());
+        interval = value;
+    }
+    uint32_t MaxPeriod() const override { return 1000000; }
+
+    bool enabled = false;
+    uint32_t interval = 1000;
+};
+
+// Frame intact, rows -4 and -3 empty, only codes 0-7, every column a gap-free stack.
+void ExpectInvariants(const Game& game) {
+    const Board& b = game.board();
+    for (int32_t y = -4; y <= b.SizeY(); ++y) {
+        ASSERT_EQ(b.GetCell(-1, y), kWall);
+        ASSERT_EQ(b.GetCell(b.SizeX(), y), kWall);
+    }
+    for (int32_t x = 0; x < b.SizeX(); ++x) {
+        ASSERT_EQ(b.GetCell(x, b.SizeY()), kWall);
+        ASSERT_EQ(b.GetCell(x, -4), kEmpty);
+        ASSERT_EQ(b.GetCell(x, -3), kEmpty);
+        bool stack = false;
+        for (int32_t y = -4; y < b.SizeY(); ++y) {
+            const int32_t code = b.GetCell(x, y);
+            ASSERT_GE(code, 0);
+            ASSERT_LE(code, 7);
+            if (code != kEmpty) {
+                stack = true;
+            } else {
+                ASSERT_FALSE(stack) << "gap at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Game, RandomPlayKeepsTheBoardSoundAndEndsEveryGame) {
+    SettingsRecord settings;
+    settings.Level = 10;  // plenty of bombs
+    settings.SizeX = 6;
+    QuietHost host;
+    PlainTimer timer;
+    Game game(settings, host, timer);
+    game.Initialise();
+    game.ResetBoard();
+
+    std::mt19937 bot(7);
+    for (int g = 0; g < 40; ++g) {
+        host.clock = static_cast<uint32_t>(bot());
+        game.GameGameClick();
+        ASSERT_EQ(game.State(), GameState::Playing);
+        int steps = 0;
+        while (game.State() == GameState::Playing) {
+            ASSERT_LT(++steps, 100000) << "a game that never ends";
+            host.clock += 17;
+            const int32_t action = static_cast<int32_t>(bot() % 8);
+            if (action == 7) {
+                game.Timer1Timer();
+            } else {
+                game.AppMessage(InputMessage::Key(action == 0   ? kVkDown
+                                                  : action == 1 ? kVkSpace
+                                                  : action == 2 ? kVkUp
+                                                  : action == 3 ? kVkX
+                                                  : action == 4 ? kVkNumpad5
+                                                  : action == 5 ? kVkLeft
+                                                                : kVkRight));
+            }
+            ExpectInvariants(game);
+            ASSERT_EQ(timer.enabled, game.State() == GameState::Playing);
+        }
+        EXPECT_EQ(host.gameOvers, g + 1);
+        EXPECT_NE(game.board().GetCell((settings.SizeX - 1) / 2, 0), kEmpty);
+    }
+}
+
+TEST(Game, StopAfterGameOverStillClearsBoardAndCounters) {
+    SettingsRecord settings;
+    QuietHost host;
+    PlainTimer timer;
+    Game game(settings, host, timer);
+    game.Initialise();
+    game.ResetBoard();
+    game.GameGameClick();
+    while (game.State() == GameState::Playing) {
+        game.DoAction(kActDropAll);
+    }
+    EXPECT_NE(game.counters().Text(Counter::Kazu), "00000");
+    game.GameStopClick();
+    EXPECT_EQ(game.counters().Text(Counter::Kazu), "00000");
+    EXPECT_EQ(game.board().GetCell(3, 24), kEmpty);
+}
+
+}  // namespace
+}  // namespace tumbix
