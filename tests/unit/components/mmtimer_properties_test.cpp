@@ -35,13 +35,13 @@ std::string MessageOf(Write write) {
     return "(nothing raised)";
 }
 
-struct Fixture : ::testing::Test {
+struct MMTimerWriters : ::testing::Test {
     std::shared_ptr<RecordingTimerDevice> device =
         std::make_shared<RecordingTimerDevice>(TimeCaps{5, 5000});
     TMMTimer timer{device};
 };
 
-TEST_F(Fixture, NewTimerIsEnabledWithDefaultsButRunsNoEvent) {
+TEST_F(MMTimerWriters, NewTimerIsEnabledWithDefaultsButRunsNoEvent) {
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.Interval(), 1000u);
     EXPECT_EQ(timer.Resolution(), 1000u);
@@ -53,7 +53,7 @@ TEST_F(Fixture, NewTimerIsEnabledWithDefaultsButRunsNoEvent) {
     EXPECT_TRUE(device->Created().empty());
 }
 
-TEST_F(Fixture, IntervalOutsideTheDeviceRangeIsRefusedWithBothLimits) {
+TEST_F(MMTimerWriters, IntervalOutsideTheDeviceRangeIsRefusedWithBothLimits) {
     const std::string message = "Intervalの値がタイマ・デバイスの能力を超えています　（5 ～ 5000）";
     timer.SetInterval(700);  // also sets Resolution 700
     for (uint32_t bad : {0u, 4u, 5001u, 0xFFFFFFFFu}) {
@@ -69,7 +69,7 @@ TEST_F(Fixture, IntervalOutsideTheDeviceRangeIsRefusedWithBothLimits) {
     }
 }
 
-TEST_F(Fixture, ResolutionRangeIsCheckedBeforeTheInterval) {
+TEST_F(MMTimerWriters, ResolutionRangeIsCheckedBeforeTheInterval) {
     timer.SetInterval(100);
     const std::string range = "Resolutionの値がタイマ・デバイスの能力を超えています　（5 ～ 5000）";
     const std::string above = "Resolutionの値がIntervalの値を超えています　（100）";
@@ -95,7 +95,7 @@ TEST(MMTimerMessages, LimitsAreFormattedAsSignedDecimals) {
               "Intervalの値がタイマ・デバイスの能力を超えています　（1 ～ -1）");
 }
 
-TEST_F(Fixture, IntervalWhileStoppedIsStoredWithoutAnEvent) {
+TEST_F(MMTimerWriters, IntervalWhileStoppedIsStoredWithoutAnEvent) {
     timer.SetEnabled(false);
     timer.SetOnTimer(kIdle);
     timer.SetInterval(40);
@@ -105,7 +105,7 @@ TEST_F(Fixture, IntervalWhileStoppedIsStoredWithoutAnEvent) {
     EXPECT_TRUE(device->Created().empty());
 }
 
-TEST_F(Fixture, HandlerStartsAnEnabledTimerAndClearingItStopsTheTimer) {
+TEST_F(MMTimerWriters, HandlerStartsAnEnabledTimerAndClearingItStopsTheTimer) {
     timer.SetInterval(1000);
     timer.SetOnTimer(kIdle);
     const uint32_t first = timer.TimerId();
@@ -122,7 +122,7 @@ TEST_F(Fixture, HandlerStartsAnEnabledTimerAndClearingItStopsTheTimer) {
     ExpectBalanced(*device);
 }
 
-TEST_F(Fixture, EnablingARunningTimerChangesNothingAndToggleRestartsIt) {
+TEST_F(MMTimerWriters, EnablingARunningTimerChangesNothingAndToggleRestartsIt) {
     timer.SetOnTimer(kIdle);
     const uint32_t first = timer.TimerId();
     timer.SetEnabled(true);
@@ -137,7 +137,7 @@ TEST_F(Fixture, EnablingARunningTimerChangesNothingAndToggleRestartsIt) {
     EXPECT_EQ(device->Created().size(), 2u);
 }
 
-TEST_F(Fixture, SameIntervalKeepsTheEventButSetsResolution) {
+TEST_F(MMTimerWriters, SameIntervalKeepsTheEventButSetsResolution) {
     timer.SetInterval(1000);
     timer.SetResolution(10);
     timer.SetOnTimer(kIdle);
@@ -151,7 +151,7 @@ TEST_F(Fixture, SameIntervalKeepsTheEventButSetsResolution) {
     EXPECT_EQ(device->Ended(), std::vector<uint32_t>{10});
 }
 
-TEST_F(Fixture, NewIntervalOrResolutionRecreatesARunningEvent) {
+TEST_F(MMTimerWriters, NewIntervalOrResolutionRecreatesARunningEvent) {
     timer.SetOnTimer(kIdle);
     const uint32_t first = timer.TimerId();
     timer.SetInterval(2000);
@@ -165,7 +165,7 @@ TEST_F(Fixture, NewIntervalOrResolutionRecreatesARunningEvent) {
     EXPECT_EQ(device->Ended(), (std::vector<uint32_t>{1000, 2000}));
 }
 
-TEST_F(Fixture, FailedEventRaisesOutOfResourcesAndLeavesTheTimerStopped) {
+TEST_F(MMTimerWriters, FailedEventRaisesOutOfResourcesAndLeavesTheTimerStopped) {
     device->failSetEvent = true;
     const std::string message =
         "timeSetEvent関数の戻り値が０です。タイマ・イベントＩＤを取得できません";
