@@ -184,8 +184,8 @@ class SdlSoundPlayer final : public SoundPlayer {
         return generation;  // `replaced` is freed here, on the caller's thread
     }
 
-    // Returns once the clip has played to its end, at `end` at the earliest, or once another
-    // sound has replaced it.
+    // Returns at `end` at the earliest, so a synchronous sound always takes its length, and
+    // then as soon as the clip has played out or another sound has replaced it.
     void WaitForEnd(uint64_t generation, Clock::time_point end) const {
         std::this_thread::sleep_until(end);
         const Clock::time_point giveUp = end + kStallGuard;

@@ -13,7 +13,8 @@ inline constexpr int kPlayerChannels = 1;  // samples are signed 16-bit, native 
 inline constexpr int kPlayerBufferFrames = 512;
 
 // Opens SDL's audio subsystem and its default output device. When either fails the player
-// runs silent; it never throws.
+// runs silent; it never throws. Any thread may play; destroy the player only when no play call
+// is in progress.
 std::unique_ptr<SoundPlayer> CreateSdlSoundPlayer();
 
 }  // namespace tumbix

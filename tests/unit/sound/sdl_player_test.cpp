@@ -1,12 +1,14 @@
 // The SDL player end to end: what reaches the device through SDL's disk audio driver.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "resources/sounds/builtin_sounds.h"
@@ -177,6 +179,32 @@ TEST_F(SdlPlayer, BeepsPlayWithoutWaitingAndSoundDifferent) {
         EXPECT_NEAR(hz(120, 170), b.secondHz, 30);
         from = out.size();
     }
+}
+
+TEST_F(SdlPlayer, PlaysFromSeveralThreadsAtOnce) {
+    // The landing code may run on one thread while the window beeps on another; every call
+    // must return and the device must keep playing.
+    SoundEffects effects(*player_);
+    const SettingsRecord settings;
+    std::atomic<int> returned{0};
+    std::thread lander([&] {
+        for (int i = 0; i < 20; ++i) {
+            effects.PlaySoundEffect(settings, 3);
+            effects.PlaySoundEffect(settings, 1);
+            returned.fetch_add(1);
+        }
+    });
+    std::thread window([&] {
+        for (int i = 0; i < 20; ++i) {
+            effects.Beep(i % 2 == 0 ? BeepKind::Warning : BeepKind::Information);
+            player_->PlayFile(TempPath("missing.wav"), i % 3 == 0);
+            returned.fetch_add(1);
+        }
+    });
+    lander.join();
+    window.join();
+    EXPECT_EQ(returned.load(), 40);
+    EXPECT_TRUE(test::AudibleSpan(CloseAndRead(), 12000).found);
 }
 
 // A file that cannot be played gives the warning beep, for its length, and nothing breaks.
