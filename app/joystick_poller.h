@@ -1,0 +1,38 @@
+// Joystick 0 through SDL, polled every 15 ms on the window thread.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <functional>
+
+namespace tumbix {
+
+class JoystickPoller : public QObject {
+    Q_OBJECT
+  public:
+    // Called with the button bits (bit 0 = button 1 ... bit 3 = button 4) and both axes
+    // mapped to 0..65535, every period, whether or not anything changed.
+    using Handler = std::function<void(int32_t buttons, uint16_t x, uint16_t y)>;
+
+    explicit JoystickPoller(Handler handler, QObject* parent = nullptr);
+    ~JoystickPoller() override;
+
+    // Opens joystick 0 if one is there. Without one nothing is polled, and a joystick
+    // plugged in later is not picked up. Returns whether one was opened.
+    bool Open();
+    void Release();
+    bool IsOpen() const { return joystick_ != nullptr; }
+
+    static constexpr int kPeriodMs = 15;
+
+  private:
+    void Poll();
+
+    Handler handler_;
+    QTimer timer_;
+    void* joystick_ = nullptr;  // SDL_Joystick, kept out of this header
+    bool subsystem_ = false;
+};
+
+}  // namespace tumbix

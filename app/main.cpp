@@ -1,0 +1,26 @@
+// Tumbix: program entry.
+#include <QApplication>
+#include <QTimer>
+
+#include "app/tumbixf1.h"
+
+int main(int argc, char** argv) {
+    // Stored window positions need a window system that lets programs place their windows:
+    // on a Wayland session run through XWayland unless the user chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") &&
+        qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland") {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    // Tiles scale by whole factors on high-density screens.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    QApplication app(argc, argv);
+    // The task bar shows the application title; the window title is the game's own.
+    QApplication::setApplicationName("Tumbix");
+
+    tumbix::TTumbixM window;
+    window.show();
+    // The sound device and the joystick open once the first frame is up.
+    QTimer::singleShot(0, &window, &tumbix::TTumbixM::OpenDevices);
+    return app.exec();
+}

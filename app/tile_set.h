@@ -1,0 +1,25 @@
+// The nine tile images of the chosen design, prepared at the screen's scale.
+#pragma once
+
+#include <QImage>
+#include <array>
+#include <cstdint>
+
+namespace tumbix {
+
+class TileSet {
+  public:
+    // Loads the design's nine images (0 fruit, anything else blocks); squares already on
+    // screen keep the old design until they are drawn again.
+    void LoadPieceImages(int32_t design);
+    // Tile k (0 blank, 1-7 colours, 8 bomb) enlarged by a whole factor without smoothing;
+    // null for any other code.
+    const QImage& Scaled(int32_t k, int scale);
+
+  private:
+    std::array<QImage, 9> images_;
+    std::array<QImage, 9> scaled_;
+    int scaledFor_ = 0;
+};
+
+}  // namespace tumbix
