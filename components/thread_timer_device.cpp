@@ -1,5 +1,7 @@
 // The real timer device: one thread that sleeps until the earliest absolute deadline on the
 // steady clock and runs the due event's callback there.
+#include <pthread.h>
+#include <sched.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -22,10 +24,8 @@ constexpr uint32_t kMaxPeriod = 1'000'000;
 // Timer slack of the device thread while a period request is outstanding. 0 would mean "the
 // thread's default" to prctl, so the finest value is 1 ns.
 constexpr unsigned long kRequestedSlackNs = 1;
-// The kernel wakes a sleeping thread some tens of microseconds late; the last stretch before a
-// deadline is waited out by spinning so that ticks land on time. Short enough to keep the CPU
-// cost of a 10 ms period well under one percent of a core.
-constexpr auto kSpinMargin = std::chrono::microseconds(0);
+// How far behind the grid a late event may fall before its missed ticks are dropped.
+constexpr auto kLongestCatchUp = std::chrono::seconds(1);
 
 struct Event {
     uint32_t id;
@@ -51,7 +51,7 @@ class ThreadTimerDevice final : public TimerDevice {
 
   private:
     void Run();
-    void ApplySlack();
+    void ApplyPrecision();
     Event* Earliest();
     void Fire(Event& event, Clock::time_point now, std::unique_lock<std::mutex>& lock);
     static void Advance(Event& event, Clock::time_point now);
@@ -64,7 +64,7 @@ class ThreadTimerDevice final : public TimerDevice {
     std::vector<std::pair<uint32_t, int>> periods_;  // outstanding requests: value, count
     uint32_t lastId_ = 0;
     uint32_t running_ = 0;  // id of the event whose callback runs now
-    bool slackLowered_ = false;
+    bool precise_ = false;  // slack lowered and priority raised
     bool stop_ = false;
     std::thread thread_;
     std::thread::id threadId_;
@@ -167,37 +167,43 @@ bool ThreadTimerDevice::KillEvent(uint32_t id) {
 void ThreadTimerDevice::Run() {
     std::unique_lock lock(mutex_);
     while (!stop_) {
-        ApplySlack();
+        ApplyPrecision();
         Event* next = Earliest();
         if (next == nullptr) {
             wake_.wait(lock);
             continue;
         }
         const auto due = next->due;
-        auto now = Clock::now();
-        if (now < due - kSpinMargin) {
-            wake_.wait_until(lock, due - kSpinMargin);
-            continue;  // something may have changed while asleep: look again
-        }
+        const auto now = Clock::now();
         if (now < due) {
-            lock.unlock();
-            while (Clock::now() < due) {
-            }
-            lock.lock();
-            continue;
+            wake_.wait_until(lock, due);
+            continue;  // something may have changed while asleep: look again
         }
         Fire(*next, now, lock);
     }
 }
 
-// prctl acts on the calling thread only, so the device thread adjusts itself.
-void ThreadTimerDevice::ApplySlack() {
+// While a period request is outstanding the device thread sleeps with the finest timer slack
+// and, where the system allows it, at the lowest real-time priority, so that a busy machine (a
+// build on every core) delays ticks by microseconds instead of milliseconds. Without that right
+// the thread keeps the normal priority. An idle device holds neither. The handler runs at this
+// priority too and must stay short: the game's hands the tick over to the window thread. Both
+// settings act on the calling thread only, so the device thread makes them itself.
+void ThreadTimerDevice::ApplyPrecision() {
     const bool wanted = !periods_.empty();
-    if (wanted == slackLowered_) {
+    if (wanted == precise_) {
         return;
     }
-    prctl(PR_SET_TIMERSLACK, wanted ? kRequestedSlackNs : 0UL, 0UL, 0UL, 0UL);
-    slackLowered_ = wanted;
+    sched_param param{};
+    if (wanted) {
+        prctl(PR_SET_TIMERSLACK, kRequestedSlackNs, 0UL, 0UL, 0UL);
+        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
+    } else {
+        pthread_setschedparam(pthread_self(), SCHED_OTHER, &param);
+        prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);  // back to the thread's default
+    }
+    precise_ = wanted;
 }
 
 Event* ThreadTimerDevice::Earliest() {
@@ -220,12 +226,15 @@ void ThreadTimerDevice::Fire(Event& event, Clock::time_point now,
     tickEnded_.notify_all();
 }
 
-// Deadlines stay on the grid start + k * period, so late ticks never shift later ones. After a
-// stall longer than a period (a slow handler, a suspended machine) one late tick is delivered
-// at once and the ticks missed before it are dropped rather than fired in a burst.
+// Deadlines stay on the grid start + k * period, so late ticks never shift later ones: ticks
+// held up by a slow handler or a busy machine follow late, one after another, and the grid is
+// caught up. Only after a stall of more than a second (a suspended machine) are the missed ticks
+// dropped, rather than fired in a burst.
 void ThreadTimerDevice::Advance(Event& event, Clock::time_point now) {
-    const int64_t passed = (now - event.start) / event.period;
-    event.index = std::max(event.index + 1, passed);
+    ++event.index;
+    if (now - (event.start + event.index * event.period) > kLongestCatchUp) {
+        event.index = (now - event.start) / event.period + 1;
+    }
     event.due = event.start + event.index * event.period;
 }
 

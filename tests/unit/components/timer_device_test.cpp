@@ -1,6 +1,7 @@
 // The thread timer device: argument checks, one thread for all events, deadlines on a fixed
-// grid, killing from inside a tick and from outside, and the timer slack of period requests.
+// grid, killing from inside a tick and from outside, and what period requests do to the thread.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/prctl.h>
 
 #include <atomic>
@@ -42,6 +43,7 @@ struct Recorder {
     std::vector<Clock::time_point> times = std::vector<Clock::time_point>(64);
     std::atomic<std::thread::id> thread{};
     std::atomic<unsigned long> slack{0};
+    std::atomic<int> policy{-1};
     TimerDevice* device = nullptr;
     std::atomic<bool> killInside{false};
 
@@ -53,6 +55,7 @@ struct Recorder {
         }
         r->thread = std::this_thread::get_id();
         r->slack = static_cast<unsigned long>(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
+        r->policy = sched_getscheduler(0);
         if (r->killInside) {
             r->device->KillEvent(id);
         }
@@ -120,7 +123,13 @@ TEST(TimerDevice, KillFromOutsideWaitsForTheRunningTick) {
     EXPECT_EQ(s.started, started);
 }
 
-TEST(TimerDevice, PeriodRequestLowersTheThreadsTimerSlackUntilReleased) {
+// A thread at real-time priority has no timer slack at all (the kernel reads it as 0), so a
+// precise thread is either real-time or has the finest slack; an idle one is neither.
+bool Precise(const Recorder& r) {
+    return r.policy == SCHED_FIFO || r.slack == 1;
+}
+
+TEST(TimerDevice, PeriodRequestsMakeTheThreadPreciseUntilReleased) {
     const auto defaultSlack = static_cast<unsigned long>(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
     ASSERT_GT(defaultSlack, 1u);
     auto device = MakeTimerDevice();  // its thread starts with this thread's slack
@@ -128,22 +137,24 @@ TEST(TimerDevice, PeriodRequestLowersTheThreadsTimerSlackUntilReleased) {
     const uint32_t id = device->SetEvent(2, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r));
     ASSERT_TRUE(Eventually([&] { return r.n >= 1; }));
     EXPECT_EQ(r.slack, defaultSlack);
+    EXPECT_EQ(r.policy, SCHED_OTHER);
 
     ASSERT_TRUE(device->BeginPeriod(1));
     ASSERT_TRUE(device->BeginPeriod(3));
     int seen = r.n;
     ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
-    EXPECT_EQ(r.slack, 1u);
+    EXPECT_TRUE(Precise(r)) << r.slack << " " << r.policy;
 
     device->EndPeriod(1);  // one request still outstanding
     seen = r.n;
     ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
-    EXPECT_EQ(r.slack, 1u);
+    EXPECT_TRUE(Precise(r)) << r.slack << " " << r.policy;
 
     device->EndPeriod(3);
     seen = r.n;
     ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
     EXPECT_EQ(r.slack, defaultSlack);
+    EXPECT_EQ(r.policy, SCHED_OTHER);
     device->KillEvent(id);
 }
 

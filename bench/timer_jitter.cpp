@@ -1,0 +1,121 @@
+// Prints how evenly TMMTimer ticks at 10 ms and 1 ms, next to a sleep_for loop and a precise
+// QTimer: period error, drift over the run and the CPU the process spends.
+#include <QCoreApplication>
+#include <QTimer>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "components/mmtimer.h"
+#include "jitter_stats.h"
+
+using namespace tumbix;
+
+namespace {
+
+// Times the run and the process CPU around `body`, which fills run.ticks.
+template <class Body>
+TimerRun Timed(const char* name, int intervalMs, int ticks, Body body) {
+    TimerRun run;
+    run.name = name;
+    run.intervalMs = intervalMs;
+    run.ticks.resize(static_cast<size_t>(ticks));
+    const double cpu0 = ProcessCpuSeconds();
+    run.start = BenchClock::now();
+    body(run);
+    run.wallSeconds = std::chrono::duration<double>(BenchClock::now() - run.start).count();
+    run.cpuSeconds = ProcessCpuSeconds() - cpu0;
+    return run;
+}
+
+TimerRun RunMMTimer(int intervalMs, int ticks) {
+    TMMTimer timer;
+    timer.SetEnabled(false);
+    timer.SetInterval(static_cast<uint32_t>(intervalMs));
+    std::atomic<int> count{0};
+    std::vector<BenchClock::time_point>* out = nullptr;
+    timer.SetOnTimer([&](TMMTimer&, uint32_t) {
+        const int i = count.load(std::memory_order_relaxed);
+        if (i >= ticks) {
+            return;
+        }
+        (*out)[static_cast<size_t>(i)] = BenchClock::now();
+        count.store(i + 1, std::memory_order_release);
+        if (i + 1 == ticks) {
+            count.notify_all();
+        }
+    });
+    return Timed("mmtimer", intervalMs, ticks, [&](TimerRun& run) {
+        out = &run.ticks;
+        timer.SetEnabled(true);
+        for (int seen = count.load(); seen < ticks; seen = count.load()) {
+            count.wait(seen);
+        }
+        timer.SetEnabled(false);
+    });
+}
+
+TimerRun RunSleepLoop(int intervalMs, int ticks) {
+    return Timed("sleep_loop", intervalMs, ticks, [&](TimerRun& run) {
+        for (auto& t : run.ticks) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(intervalMs));
+            t = BenchClock::now();
+        }
+    });
+}
+
+TimerRun RunQTimer(int intervalMs, int ticks) {
+    return Timed("qtimer_precise", intervalMs, ticks, [&](TimerRun& run) {
+        QTimer timer;
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.setInterval(intervalMs);
+        size_t i = 0;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            run.ticks[i++] = BenchClock::now();
+            if (i == run.ticks.size()) {
+                timer.stop();
+                QCoreApplication::quit();
+            }
+        });
+        timer.start();
+        QCoreApplication::exec();
+    });
+}
+
+int TicksFromArgs(int argc, char** argv) {
+    if (argc < 2) {
+        return 2000;
+    }
+    char* end = nullptr;
+    const long n = std::strtol(argv[1], &end, 10);
+    if (*end != '\0' || n < 2 || n > 1'000'000) {
+        std::fprintf(stderr, "usage: timer_jitter [ticks, 2 to 1000000; default 2000]\n");
+        std::exit(2);
+    }
+    return static_cast<int>(n);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int ticks = TicksFromArgs(argc, argv);
+    QCoreApplication app(argc, argv);
+    std::vector<std::string> summary;
+    for (int intervalMs : {10, 1}) {
+        for (auto* runner : {&RunMMTimer, &RunSleepLoop, &RunQTimer}) {
+            const TimerRun run = runner(intervalMs, ticks);
+            const JitterFigures f = Measure(run);
+            std::printf("%-15s %2d ms: %.1f s wall, %.3f s CPU\n", run.name.c_str(), intervalMs,
+                        run.wallSeconds, run.cpuSeconds);
+            std::fflush(stdout);
+            summary.push_back(SummaryLine(run, f));
+        }
+    }
+    for (const std::string& line : summary) {
+        std::printf("%s\n", line.c_str());
+    }
+    return 0;
+}
