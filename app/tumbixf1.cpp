@@ -155,7 +155,6 @@ void TTumbixM::BuildMenu(QMenuBar* menuBar) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         a->setShortcut(key);
-        a->setShortcutContext(Qt::ApplicationShortcut);
         addAction(a);
         return a;
     };
