@@ -15,6 +15,17 @@ double ProcessCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+double LoadAverage() {
+    double load = -1;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &load) != 1) {
+            load = -1;
+        }
+        std::fclose(f);
+    }
+    return load;
+}
+
 namespace {
 
 long Micros(BenchClock::duration d) {
@@ -41,6 +52,8 @@ JitterFigures Measure(const TimerRun& run) {
         previous = t;
     }
     std::sort(errors.begin(), errors.end());
+    f.over200Us =
+        static_cast<int>(errors.end() - std::upper_bound(errors.begin(), errors.end(), 200L));
     f.p50Us = Percentile(errors, 0.50);
     f.p99Us = Percentile(errors, 0.99);
     f.maxUs = errors.empty() ? 0 : errors.back();

@@ -24,12 +24,16 @@ struct JitterFigures {
     long maxUs = 0;
     long driftUs = 0;  // last tick against start + ticks * interval; positive is late
     double cpuPct = 0;
+    int over200Us = 0;  // periods more than 200 us off
 };
 
 // CPU time the whole process has used, in seconds.
 double ProcessCpuSeconds();
 
 JitterFigures Measure(const TimerRun& run);
+
+// The machine's load average over the last minute, as a reading for the figures.
+double LoadAverage();
 
 // The summary line: "timer_jitter NAME interval_ms=I ticks=N p50_us=... cpu_pct=E".
 std::string SummaryLine(const TimerRun& run, const JitterFigures& f);

@@ -103,13 +103,18 @@ int TicksFromArgs(int argc, char** argv) {
 int main(int argc, char** argv) {
     const int ticks = TicksFromArgs(argc, argv);
     QCoreApplication app(argc, argv);
+    std::printf("%u cores; each timer runs %d ticks\n", std::thread::hardware_concurrency(), ticks);
     std::vector<std::string> summary;
     for (int intervalMs : {10, 1}) {
         for (auto* runner : {&RunMMTimer, &RunSleepLoop, &RunQTimer}) {
+            const double loadBefore = LoadAverage();
             const TimerRun run = runner(intervalMs, ticks);
             const JitterFigures f = Measure(run);
-            std::printf("%-15s %2d ms: %.1f s wall, %.3f s CPU\n", run.name.c_str(), intervalMs,
-                        run.wallSeconds, run.cpuSeconds);
+            std::printf(
+                "%-15s %2d ms: %.1f s wall, %.3f s CPU, %d periods off by more than "
+                "200 us, load average %.2f before and %.2f after\n",
+                run.name.c_str(), intervalMs, run.wallSeconds, run.cpuSeconds, f.over200Us,
+                loadBefore, LoadAverage());
             std::fflush(stdout);
             summary.push_back(SummaryLine(run, f));
         }
