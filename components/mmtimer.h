@@ -22,8 +22,10 @@ uint32_t GetTickCount();
 // Writers raise Exception (a value the device cannot do) or EOutOfResources (no event could be
 // made). Ticks run on the device thread, one after another; the handler may call the writers,
 // e.g. switch Enabled off inside its own tick. Serialising writer calls from other threads with
-// a running handler is the owner's business. After the destructor returns no tick arrives; a
-// descendant that overrides DoTimer must switch Enabled off in its own destructor.
+// a running handler is the owner's business. A writer that stops the event from another thread
+// waits until a running tick has returned, so the handler must not wait for that thread. After
+// the destructor returns no tick arrives; a descendant that overrides DoTimer must switch
+// Enabled off in its own destructor, and no handler may destroy its own component.
 class TMMTimer {
   public:
     // Reads the device's period range once. A null device means the system device.
