@@ -1,0 +1,220 @@
+// TSetform's controls: the page control with its five pages and the buttons beside it, each
+// control at its designed place and size with its designed text and value.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "components/kvpanel.h"
+#include "settings/setform_text.h"
+#include "settings/setform_updown.h"
+#include "settings/tumbixf3.h"
+
+namespace tumbix {
+namespace {
+
+template <class W>
+W* Place(W* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// Labels size themselves to their text, as only their top-left corner is designed.
+QLabel* Label(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+// A caption that sits on the top edge of the panel below it, like a group box title: it is
+// drawn over the panel's frame, on the page's own background.
+template <class W>
+W* Caption(W* widget) {
+    widget->setAutoFillBackground(true);
+    widget->raise();
+    return widget;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const QString& text, int left, int top,
+                 int width, int height) {
+    auto* box = Place(new QCheckBox(text, parent), name, left, top, width, height);
+    box->setChecked(true);
+    return box;
+}
+
+QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int left, int top, int width,
+                        int height) {
+    auto* edit = Place(new QLineEdit(parent), name, left, top, width, height);
+    edit->setReadOnly(true);
+    return edit;
+}
+
+struct SpinRange {
+    int32_t min;
+    int32_t max;
+    int32_t step;
+    int32_t designed;
+};
+
+// A read-only edit at editLeft and its spinner right beside it, 19 x 23.
+TUpDown* Spinner(QWidget* parent, const char* editName, const char* name, int editLeft, int top,
+                 SpinRange range) {
+    QLineEdit* edit = ReadOnlyEdit(parent, editName, editLeft, top, 33, 23);
+    auto* spinner = Place(new TUpDown(parent), name, editLeft + 33, top, 19, 23);
+    spinner->SetRange(range.min, range.max);
+    spinner->SetIncrement(range.step);
+    spinner->SetPosition(range.designed);
+    spinner->SetAssociate(edit);
+    return spinner;
+}
+
+// A label at left 16 and a list at left 136, 105 x 23.
+QComboBox* KeyRow(QWidget* page, const QString& label, int labelTop, const char* name,
+                  int listTop) {
+    Label(page, "", label, 16, labelTop);
+    return Place(new QComboBox(page), name, 136, listTop, 105, 23);
+}
+
+// Moving left and right is not configurable: a disabled list showing the one fixed action.
+void FixedKeyRow(QWidget* page, const QString& label, int labelTop, const char* name, int listTop,
+                 const QString& action) {
+    QComboBox* list = KeyRow(page, label, labelTop, name, listTop);
+    list->addItem(action);
+    list->setCurrentIndex(0);
+    list->setEnabled(false);
+}
+
+const QString kMoveLeft = QStringLiteral("左移動");
+const QString kMoveRight = QStringLiteral("右移動");
+
+}  // namespace
+
+void TSetform::BuildForm() {
+    PageControl1 = Place(new QTabWidget(this), "PageControl1", 11, 8, 265, 257);
+    PageControl1->tabBar()->setAttribute(Qt::WA_Hover);  // tabs highlight under the mouse
+    PageControl1->addTab(BuildBasicPage(), QStringLiteral("基本"));
+    PageControl1->addTab(BuildExtendedPage(), QStringLiteral("拡張"));
+    PageControl1->addTab(BuildSoundPage(), QStringLiteral("サウンド"));
+    PageControl1->addTab(BuildKeyPage1(), QStringLiteral("キー1"));
+    PageControl1->addTab(BuildKeyPage2(), QStringLiteral("キー2"));
+    PageControl1->setCurrentIndex(0);
+    BuildButtons();
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName("OpenDialog1");
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog1->setDefaultSuffix(QStringLiteral("wav"));
+    OpenDialog1->setNameFilters(NameFiltersOf(QStringLiteral("Waveファイル|*.wav")));
+}
+
+QWidget* TSetform::BuildBasicPage() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet1");
+    NextCheck = Check(page, "NextCheck", QStringLiteral("次の駒を表示する"), 32, 24, 161, 17);
+    BomCheck = Check(page, "BomCheck", QStringLiteral("爆弾を出す"), 32, 64, 97, 17);
+    KvPanel1 = Place(new TKvPanel(page), "KvPanel1", 24, 72, 201, 57);
+    SUpDown = Spinner(KvPanel1, "SEdit1", "SUpDown", 8, 24, {10, 500, 10, 100});
+    Label(KvPanel1, "Label14", QStringLiteral("分の1の確率で爆弾"), 64, 32);
+    Caption(BomCheck);
+
+    RadioGroup1 =
+        Place(new QGroupBox(QStringLiteral("駒のデザイン"), page), "RadioGroup1", 24, 152, 201, 49);
+    RadioItems = new QButtonGroup(RadioGroup1);
+    auto* items = new QHBoxLayout(RadioGroup1);
+    items->setContentsMargins(8, 0, 8, 2);
+    const QString texts[2] = {QStringLiteral("くだもの"), QStringLiteral("ブロック")};
+    for (int i = 0; i < 2; ++i) {
+        auto* item = new QRadioButton(texts[i], RadioGroup1);
+        RadioItems->addButton(item, i);
+        items->addWidget(item, 1);
+    }
+    RadioItems->button(0)->setChecked(true);
+    return page;
+}
+
+QWidget* TSetform::BuildExtendedPage() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet2");
+    auto* size = Label(page, "StaticText2", QStringLiteral("ゲーム領域の大きさ"), 32, 32);
+    auto* sizePanel = Place(new TKvPanel(page), "KvPanel2", 24, 40, 201, 57);
+    Label(sizePanel, "Label12", QStringLiteral("縦"), 16, 32);
+    YUpDown = Spinner(sizePanel, "YEdit", "YUpDown", 40, 24, {21, 50, 1, 25});
+    Label(sizePanel, "Label20", QStringLiteral("×"), 96, 32);
+    Label(sizePanel, "Label17", QStringLiteral("横"), 112, 32);
+    XUpDown = Spinner(sizePanel, "XEdit", "XUpDown", 136, 24, {1, 80, 1, 8});
+    Caption(size);
+
+    auto* wait = Label(page, "StaticText1", QStringLiteral("連鎖時の待ち時間"), 32, 136);
+    auto* waitPanel = Place(new TKvPanel(page), "KvPanel3", 24, 144, 201, 57);
+    WaitBUpDate = Spinner(waitPanel, "WaitB", "WaitBUpDate", 40, 24, {0, 500, 10, 150});
+    Label(waitPanel, "Label16", QStringLiteral("ms"), 96, 32);
+    Caption(wait);
+    return page;
+}
+
+QWidget* TSetform::BuildSoundPage() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet3");
+    SoundCheck = Check(page, "SoundCheck", QStringLiteral("サウンドを鳴らす"), 16, 8, 129, 17);
+    KvPanel4 = Place(new TKvPanel(page), "KvPanel4", 8, 16, 241, 193);
+    const char* labels[3][2] = {{"Label1", "消し"}, {"Label2", "爆破"}, {"Label13", "接地"}};
+    const char* names[3] = {"WName1", "WName2", "WName3"};
+    QLineEdit** fields[3] = {&WName1, &WName2, &WName3};
+    for (int i = 0; i < 3; ++i) {
+        Label(KvPanel4, labels[i][0], QString::fromUtf8(labels[i][1]), 16, 28 + 48 * i);
+        QLineEdit* field = ReadOnlyEdit(KvPanel4, names[i], 96, 24 + 48 * i, 129, 23);
+        field->setFocusPolicy(Qt::NoFocus);  // not a tab stop: it is chosen by clicking
+        field->setCursor(Qt::PointingHandCursor);
+        *fields[i] = field;
+    }
+    ButtonStd = Place(new QPushButton(QStringLiteral("標準のサウンドに戻す"), KvPanel4),
+                      "ButtonStd", 40, 160, 161, 25);
+    Caption(SoundCheck);
+    return page;
+}
+
+QWidget* TSetform::BuildKeyPage1() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet4");
+    KeyRow(page, QStringLiteral("上"), 12, "ComboBox1", 8);
+    KeyRow(page, QStringLiteral("下"), 44, "ComboBox2", 40);
+    FixedKeyRow(page, QStringLiteral("左"), 76, "ComboBox10", 72, kMoveLeft);
+    FixedKeyRow(page, QStringLiteral("右"), 108, "ComboBox11", 104, kMoveRight);
+    KeyRow(page, QStringLiteral("スペース"), 141, "ComboBox3", 136);
+    KeyRow(page, QStringLiteral("X"), 173, "ComboBox4", 168);
+    KeyRow(page, QStringLiteral("Z"), 205, "ComboBox5", 200);
+    return page;
+}
+
+QWidget* TSetform::BuildKeyPage2() {
+    auto* page = new QWidget;
+    page->setObjectName("TabSheet5");
+    KeyRow(page, QStringLiteral("テンキー ８"), 12, "ComboBox6", 8);
+    KeyRow(page, QStringLiteral("テンキー ５"), 44, "ComboBox7", 40);
+    KeyRow(page, QStringLiteral("テンキー ２"), 76, "ComboBox9", 72);
+    KeyRow(page, QStringLiteral("テンキー ０"), 108, "ComboBox8", 104);
+    FixedKeyRow(page, QStringLiteral("テンキー ４"), 140, "ComboBox12", 136, kMoveLeft);
+    FixedKeyRow(page, QStringLiteral("テンキー ６"), 172, "ComboBox13", 168, kMoveRight);
+    return page;
+}
+
+void TSetform::BuildButtons() {
+    Button3 = Place(new QPushButton(QStringLiteral("OK"), this), "Button3", 288, 34, 81, 31);
+    Button3->setDefault(true);
+    Button4 =
+        Place(new QPushButton(QStringLiteral("キャンセル"), this), "Button4", 288, 82, 81, 31);
+    HelpButton =
+        Place(new QPushButton(QStringLiteral("ヘルプ"), this), "HelpButton", 288, 232, 81, 33);
+}
+
+}  // namespace tumbix
