@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "core/board_invariants.h"
 #include "core/game.h"
 
 namespace tumbix {
@@ -44,31 +45,6 @@ class PlainTimer : public TimerPort {
     uint32_t interval = 1000;
 };
 
-// Frame intact, rows -4 and -3 empty, only codes 0-7, every column a gap-free stack.
-void ExpectInvariants(const Game& game) {
-    const Board& b = game.board();
-    for (int32_t y = -4; y <= b.SizeY(); ++y) {
-        ASSERT_EQ(b.GetCell(-1, y), kWall);
-        ASSERT_EQ(b.GetCell(b.SizeX(), y), kWall);
-    }
-    for (int32_t x = 0; x < b.SizeX(); ++x) {
-        ASSERT_EQ(b.GetCell(x, b.SizeY()), kWall);
-        ASSERT_EQ(b.GetCell(x, -4), kEmpty);
-        ASSERT_EQ(b.GetCell(x, -3), kEmpty);
-        bool stack = false;
-        for (int32_t y = -4; y < b.SizeY(); ++y) {
-            const int32_t code = b.GetCell(x, y);
-            ASSERT_GE(code, 0);
-            ASSERT_LE(code, 7);
-            if (code != kEmpty) {
-                stack = true;
-            } else {
-                ASSERT_FALSE(stack) << "gap at " << x << "," << y;
-            }
-        }
-    }
-}
-
 TEST(Game, RandomPlayKeepsTheBoardSoundAndEndsEveryGame) {
     SettingsRecord settings;
     settings.Level = 10;  // plenty of bombs
@@ -100,7 +76,7 @@ TEST(Game, RandomPlayKeepsTheBoardSoundAndEndsEveryGame) {
                                                   : action == 5 ? kVkLeft
                                                                 : kVkRight));
             }
-            ExpectInvariants(game);
+            ASSERT_EQ(BoardInvariantViolation(game.board()), "");
             ASSERT_EQ(timer.enabled, game.State() == GameState::Playing);
         }
         EXPECT_EQ(host.gameOvers, g + 1);
