@@ -2,6 +2,7 @@
 // game-over notice; and the application-wide input hook.
 #include <QApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -18,6 +19,13 @@
 #include "sound/sound_effects.h"
 
 namespace tumbix {
+
+namespace {
+
+// A tick step at least this long held the window thread long enough for input to queue up.
+constexpr qint64 kHeldStepMs = 10;
+
+}  // namespace
 
 void TTumbixM::DrawTile(int32_t x, int32_t y, int32_t k) {
     GG->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, GG->Scale()));
@@ -122,10 +130,17 @@ void TTumbixM::Timer1Timer() {
     if (!Timer1.Enabled()) {
         return;  // switched off since the tick was posted: dropped
     }
+    QElapsedTimer step;
+    step.start();
     stepRunning_ = true;
     Guarded([this] { game_.Timer1Timer(); });
     stepRunning_ = false;
-    DropInputOfTickStep();
+    // A plain fall of one row is over in microseconds; only a step that held the thread
+    // (chain pauses, sounds, a notice) can have input waiting that arrived during it.
+    if (step.elapsed() >= kHeldStepMs) {
+        DropInputOfTickStep();
+    }
+    emit tickStepFinished();
 }
 
 void TTumbixM::DropInputOfTickStep() {
@@ -136,7 +151,6 @@ void TTumbixM::DropInputOfTickStep() {
     droppingInput_ = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     droppingInput_ = false;
-    emit tickStepFinished();
 }
 
 bool TTumbixM::eventFilter(QObject* watched, QEvent* event) {
