@@ -84,6 +84,9 @@ class TTumbixM : public QWidget, private GameHost, private PaintSurface {
   signals:
     // A step that a tick started has ended and the input that arrived meanwhile is gone.
     void tickStepFinished();
+    // The game asked for sound effect 1-3, whether or not a device plays it: lets a test
+    // follow the landings and erasures the game reports.
+    void effectRequested(int effect, bool synchronous);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

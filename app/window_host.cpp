@@ -71,6 +71,7 @@ void TTumbixM::Pause(int32_t ms) {
 }
 
 void TTumbixM::PlayEffect(int effect, bool synchronous) {
+    emit effectRequested(effect, synchronous);
     if (synchronous) {
         FlushDrawing();
     }
