@@ -1,0 +1,113 @@
+// The main window's layout as a function of the well's size, read from the option file or
+// set through a board reset, and the counters that every reset sets to zero.
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/widget/app/window_fixture.h"
+
+using namespace tumbix;
+using namespace tumbix::test;
+
+class TestWindowLayout : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { config_ = std::make_unique<TempConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void geometryForSize_data();
+    void geometryForSize();
+    void sizeChangedInTheRecordTakesEffectAtTheNextReset();
+    void countersReadZeroAfterEveryReset_data();
+    void countersReadZeroAfterEveryReset();
+
+  private:
+    std::unique_ptr<TempConfig> config_;
+};
+
+void TestWindowLayout::geometryForSize_data() {
+    QTest::addColumn<QByteArray>("stored");  // SizeX, SizeY as the file holds them
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("gg");
+    QTest::addColumn<QPoint>("ng");
+    QTest::addColumn<QPoint>("panel");
+    QTest::newRow("no file: 8 x 25") << QByteArray() << QSize(221, 404) << QRect(0, 2, 128, 400)
+                                     << QPoint(150, 14) << QPoint(138, 78);
+    QTest::newRow("1 x 21") << QByteArray("SizeX=1\nSizeY=21\n") << QSize(109, 340)
+                            << QRect(0, 2, 16, 336) << QPoint(38, 14) << QPoint(26, 78);
+    QTest::newRow("80 x 50") << QByteArray("SizeX=80\nSizeY=50\n") << QSize(1373, 804)
+                             << QRect(0, 2, 1280, 800) << QPoint(1302, 14) << QPoint(1290, 78);
+    // Out-of-range values are used as stored; the reset raises only the lower bounds.
+    QTest::newRow("SizeX 0, SizeY 5: 1 x 21")
+        << QByteArray("SizeX=0\nSizeY=5\n") << QSize(109, 340) << QRect(0, 2, 16, 336)
+        << QPoint(38, 14) << QPoint(26, 78);
+    QTest::newRow("SizeX 100 kept")
+        << QByteArray("SizeX=100\n") << QSize(1693, 404) << QRect(0, 2, 1600, 400)
+        << QPoint(1622, 14) << QPoint(1610, 78);
+    QTest::newRow("SizeX not a number: 8")
+        << QByteArray("SizeX=eight\n") << QSize(221, 404) << QRect(0, 2, 128, 400)
+        << QPoint(150, 14) << QPoint(138, 78);
+}
+
+void TestWindowLayout::geometryForSize() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QSize, client);
+    QFETCH(QRect, gg);
+    QFETCH(QPoint, ng);
+    QFETCH(QPoint, panel);
+    if (!stored.isEmpty()) {
+        config_->Write("[Setup]\n" + stored);
+    }
+    auto window = ShowWindow();
+    QCOMPARE(window->clientArea()->size(), client);
+    QCOMPARE(window->gg()->geometry(), gg);
+    QCOMPARE(window->gg()->Canvas().size(), gg.size());
+    QCOMPARE(window->ng()->geometry(), QRect(ng, QSize(48, 48)));
+    auto* panel2 = window->findChild<QWidget*>("Panel2");
+    QCOMPARE(panel2->geometry(), QRect(panel, QSize(73, 259)));
+    // The panel ends 3 pixels above the bottom of the smallest client area.
+    QVERIFY(panel2->geometry().bottom() + 1 <= client.height() - 3);
+    // The window fits its client area and the menu: nothing is cut off or left over.
+    QTRY_COMPARE(window->size().width(), client.width());
+}
+
+void TestWindowLayout::sizeChangedInTheRecordTakesEffectAtTheNextReset() {
+    auto window = ShowWindow();
+    window->settings().SizeX = 1;
+    window->settings().SizeY = 21;
+    QCOMPARE(window->clientArea()->size(), QSize(221, 404));  // nothing until the reset
+    window->action("GameStop")->trigger();
+    QCOMPARE(window->clientArea()->size(), QSize(109, 340));
+    QCOMPARE(window->ng()->x(), 38);
+    QCOMPARE(window->findChild<QWidget*>("Panel2")->x(), 26);
+}
+
+void TestWindowLayout::countersReadZeroAfterEveryReset_data() {
+    QTest::addColumn<QString>("reset");
+    QTest::newRow("Stop") << "GameStop";
+    QTest::newRow("Start after a game over") << "GameGame";
+    QTest::newRow("settings dialog") << "MemuSetup";
+}
+
+void TestWindowLayout::countersReadZeroAfterEveryReset() {
+    QFETCH(QString, reset);
+    auto window = ShowWindow();
+    const std::array<const char*, 4> zero = {"00000", "00000", "00000", "00"};
+    for (Counter c : {Counter::Score, Counter::Keshi, Counter::Kazu, Counter::Rensa}) {
+        QCOMPARE(window->counterBox(c)->text(), QString(zero[static_cast<size_t>(c)]));
+    }
+    // A game that ends leaves its counters standing in Idle.
+    StartWithoutTicks(*window);
+    QCOMPARE(PlayToGameOver(*window), QStringList{"   GameOver!"});
+    QCOMPARE(window->windowTitle(), Title(GameState::Idle));
+    QCOMPARE(window->counterBox(Counter::Kazu)->text(), QString("00001"));
+
+    ModalCloser closer;
+    window->action(reset.toLatin1().constData())->trigger();
+    for (Counter c : {Counter::Score, Counter::Keshi, Counter::Kazu, Counter::Rensa}) {
+        QCOMPARE(window->counterBox(c)->text(), QString(zero[static_cast<size_t>(c)]));
+    }
+}
+
+TUMBIX_WINDOW_TEST_MAIN(TestWindowLayout)
+#include "tst_window_layout.moc"

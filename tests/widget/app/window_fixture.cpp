@@ -1,0 +1,128 @@
+// Helpers shared by the main window's tests.
+#include "tests/widget/app/window_fixture.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+
+#include "core/game_state.h"
+#include "core/layout.h"
+#include "resources/tiles/tile_images.h"
+
+namespace tumbix::test {
+
+TempConfig::TempConfig() {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+}
+
+QString TempConfig::FilePath() const {
+    return dir_.path() + "/Kelpor/Tumbix.conf";
+}
+
+void TempConfig::Write(const QByteArray& text) const {
+    QDir().mkpath(dir_.path() + "/Kelpor");
+    QFile file(FilePath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        qFatal("cannot write the test configuration");
+    }
+    file.write(text);
+}
+
+QByteArray TempConfig::Read() const {
+    QFile file(FilePath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+std::unique_ptr<TTumbixM> ShowWindow() {
+    auto window = std::make_unique<TTumbixM>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        qWarning("the main window was not exposed");
+    }
+    return window;
+}
+
+void StartWithoutTicks(TTumbixM& window) {
+    window.action("GameGame")->trigger();
+    window.timer1().SetInterval(window.timer1().DeviceMaxPeriod());
+}
+
+namespace {
+
+QImage Square(const QImage& canvas, int left, int top) {
+    QImage square = canvas.copy(left, top, kTileSize, kTileSize);
+    square.setDevicePixelRatio(1);
+    return square;
+}
+
+}  // namespace
+
+QImage WellSquare(const TTumbixM& window, int x, int y) {
+    return Square(window.gg()->Canvas(), kTileSize * x, kTileSize * y);
+}
+
+QImage PreviewSquare(const TTumbixM& window, int c, int i) {
+    return Square(window.ng()->Canvas(), kTileSize * c, kTileSize * i);
+}
+
+QImage Tile(int k, int design) {
+    return LoadTileImage(TileResourceName(design, k)).convertToFormat(QImage::Format_RGB32);
+}
+
+bool IsBlack(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+QString Title(GameState state) {
+    return QString::fromStdString(TitleText(state));
+}
+
+void FillColumn(TTumbixM& window, int x, int fromRow) {
+    Board& board = window.game().board();
+    for (int y = fromRow; y < board.SizeY(); ++y) {
+        board.SetCell(x, y, y % 2 == 0 ? 4 : 5);
+    }
+}
+
+QStringList PlayToGameOver(TTumbixM& window) {
+    const int x = window.game().position().x;
+    window.game().position().y = 0;
+    window.game().queue().current = {1, 2, 3};
+    FillColumn(window, x, 1);
+    ModalCloser closer;
+    window.Timer1Timer();
+    return closer.texts;
+}
+
+ModalCloser::ModalCloser() {
+    connect(&timer_, &QTimer::timeout, this, &ModalCloser::CloseActive);
+    timer_.start(20);
+}
+
+void ModalCloser::CloseActive() {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) {
+        return;
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+        texts << box->text();
+        sizes << box->size();
+        box->accept();
+    } else {
+        dialogs << dialog->metaObject()->className();
+        dialog->reject();
+    }
+}
+
+}  // namespace tumbix::test
