@@ -25,6 +25,7 @@
 #include "resources/string_table.h"
 #include "resources/tiles/tile_images.h"
 #include "settings/settings_store.h"
+#include "settings/tumbixf3.h"
 #include "sound/sdl_sound_player.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_selection.h"
@@ -309,7 +310,14 @@ void TTumbixM::ShowHelp() {
 }
 
 void TTumbixM::RunSettings() {
-    // The board is reset after the settings, whichever way they were left.
+    SetformHooks hooks;
+    hooks.LoadPieceImages = [this](int32_t design) { tiles_.LoadPieceImages(design); };
+    hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
+    // A new dialog each time, filled from the record; it frees itself once closed.
+    auto* Setform = new TSetform(settings_, *store_, std::move(hooks), this);
+    Setform->exec();
+    // The board is reset after the settings, whichever way they were left: a new well size
+    // takes effect here, and the empty well is drawn in the current design.
     game_.ResetBoard();
 }
 

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <algorithm>
 
 #include "components/kvpanel.h"
 #include "settings/setform_text.h"
@@ -48,6 +49,9 @@ W* Caption(W* widget) {
 QCheckBox* Check(QWidget* parent, const char* name, const QString& text, int left, int top,
                  int width, int height) {
     auto* box = Place(new QCheckBox(text, parent), name, left, top, width, height);
+    // The stand-in fonts run wider than the face the dialog was drawn with: a check box grows to
+    // the right rather than cut its text off.
+    box->resize(std::max(width, box->sizeHint().width()), height);
     box->setChecked(true);
     return box;
 }
@@ -70,6 +74,9 @@ struct SpinRange {
 TUpDown* Spinner(QWidget* parent, const char* editName, const char* name, int editLeft, int top,
                  SpinRange range) {
     QLineEdit* edit = ReadOnlyEdit(parent, editName, editLeft, top, 33, 23);
+    // Qt keeps more room inside an edit than the layout was drawn for; one pixel back on each
+    // side lets the widest value, "500", show whole in the designed 33 pixels.
+    edit->setTextMargins(-1, 0, -1, 0);
     auto* spinner = Place(new TUpDown(parent), name, editLeft + 33, top, 19, 23);
     spinner->SetRange(range.min, range.max);
     spinner->SetIncrement(range.step);
@@ -118,7 +125,7 @@ void TSetform::BuildForm() {
 }
 
 QWidget* TSetform::BuildBasicPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
     page->setObjectName("TabSheet1");
     NextCheck = Check(page, "NextCheck", QStringLiteral("次の駒を表示する"), 32, 24, 161, 17);
     BomCheck = Check(page, "BomCheck", QStringLiteral("爆弾を出す"), 32, 64, 97, 17);
@@ -143,7 +150,7 @@ QWidget* TSetform::BuildBasicPage() {
 }
 
 QWidget* TSetform::BuildExtendedPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
     page->setObjectName("TabSheet2");
     auto* size = Label(page, "StaticText2", QStringLiteral("ゲーム領域の大きさ"), 32, 32);
     auto* sizePanel = Place(new TKvPanel(page), "KvPanel2", 24, 40, 201, 57);
@@ -163,7 +170,7 @@ QWidget* TSetform::BuildExtendedPage() {
 }
 
 QWidget* TSetform::BuildSoundPage() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
     page->setObjectName("TabSheet3");
     SoundCheck = Check(page, "SoundCheck", QStringLiteral("サウンドを鳴らす"), 16, 8, 129, 17);
     KvPanel4 = Place(new TKvPanel(page), "KvPanel4", 8, 16, 241, 193);
@@ -184,7 +191,7 @@ QWidget* TSetform::BuildSoundPage() {
 }
 
 QWidget* TSetform::BuildKeyPage1() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
     page->setObjectName("TabSheet4");
     KeyRow(page, QStringLiteral("上"), 12, "ComboBox1", 8);
     KeyRow(page, QStringLiteral("下"), 44, "ComboBox2", 40);
@@ -197,7 +204,7 @@ QWidget* TSetform::BuildKeyPage1() {
 }
 
 QWidget* TSetform::BuildKeyPage2() {
-    auto* page = new QWidget;
+    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
     page->setObjectName("TabSheet5");
     KeyRow(page, QStringLiteral("テンキー ８"), 12, "ComboBox6", 8);
     KeyRow(page, QStringLiteral("テンキー ５"), 44, "ComboBox7", 40);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QUrl>
+#include <algorithm>
 #include <stdexcept>
 
 #include "components/kvpanel.h"
@@ -37,6 +38,7 @@ const QStringList& ActionItems() {
 }
 
 constexpr int kKeyItemHeight = 15;
+constexpr int kKeyListWidth = 105;
 
 // The Gothic proportional face the dialog was laid out with, then its metric stand-ins.
 QFont DialogFont() {
@@ -119,6 +121,7 @@ void TSetform::FormCreate() {
         }
         SelectItem(box, record_.Key[n - 1]);
     }
+    FitKeyLists();
     XUpDown->SetPosition(record_.SizeX);
     YUpDown->SetPosition(record_.SizeY);
     NextCheck->setChecked(record_.Next);
@@ -137,6 +140,19 @@ void TSetform::FormCreate() {
     GndFile = record_.GND;
 }
 
+// The stand-in fonts run wider than the face the dialog was drawn with: all key lists grow
+// alike to the longest action, so that none is cut off and the column stays straight.
+void TSetform::FitKeyLists() {
+    const QList<QComboBox*> lists = PageControl1->findChildren<QComboBox*>();
+    int width = kKeyListWidth;
+    for (const QComboBox* list : lists) {
+        width = std::max(width, list->sizeHint().width());
+    }
+    for (QComboBox* list : lists) {
+        list->resize(width, list->height());
+    }
+}
+
 void TSetform::SoundCheckClick() {
     KvPanel4->setEnabled(SoundCheck->isChecked());
 }
@@ -146,9 +162,10 @@ void TSetform::BomCheckClick() {
 }
 
 bool TSetform::eventFilter(QObject* watched, QEvent* event) {
-    // The file-name fields act on a click, as buttons would; a greyed field gets no mouse events.
+    // The file-name fields act on a click, as buttons would. Filters see the mouse events of a
+    // greyed field too, so it is tested here: a greyed field must not open the chooser.
     auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field != nullptr && event->type() == QEvent::MouseButtonRelease &&
+    if (field != nullptr && field->isEnabled() && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         field->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
         Button1Click(field);

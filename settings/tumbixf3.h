@@ -75,6 +75,7 @@ class TSetform : public QDialog {
     QWidget* BuildKeyPage2();
     void BuildButtons();
     void BindHandlers();
+    void FitKeyLists();
     void WriteOptions();
     void CopyOptionsToRecord();
     void SaveKeys();
