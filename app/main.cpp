@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/first_frame.h"
 #include "app/tumbixf1.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
 
     tumbix::TTumbixM window;
     window.show();
+    tumbix::AfterFirstFrame(window, &tumbix::ReportFirstPaint);
     // The sound device and the joystick open once the first frame is up.
     QTimer::singleShot(0, &window, &tumbix::TTumbixM::OpenDevices);
     return app.exec();
