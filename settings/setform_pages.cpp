@@ -1,5 +1,6 @@
 // TSetform's controls: the page control with its five pages and the buttons beside it, each
 // control at its designed place and size with its designed text and value.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,8 +9,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -101,6 +104,29 @@ void FixedKeyRow(QWidget* page, const QString& label, int labelTop, const char* 
     list->setEnabled(false);
 }
 
+// Qt's tabs keep more room around their titles than the page control was drawn for, and the
+// five would not fit in its 265 pixels: this style gives each tab a narrow margin instead.
+// A page in the dialog's font from the start, filled with the window colour so that the
+// captions laid over the panels' frames blend with it.
+QWidget* NewPage(QWidget* pageControl) {
+    auto* page = new QWidget(pageControl);
+    page->setAutoFillBackground(true);
+    return page;
+}
+
+class CompactTabStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        if (metric == PM_TabBarTabHSpace) {
+            return 12;  // both sides together
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
 const QString kMoveLeft = QStringLiteral("左移動");
 const QString kMoveRight = QStringLiteral("右移動");
 
@@ -109,6 +135,10 @@ const QString kMoveRight = QStringLiteral("右移動");
 void TSetform::BuildForm() {
     PageControl1 = Place(new QTabWidget(this), "PageControl1", 11, 8, 265, 257);
     PageControl1->tabBar()->setAttribute(Qt::WA_Hover);  // tabs highlight under the mouse
+    // A style of its own, made from the application's: a proxy owns its base style.
+    auto* tabStyle = new CompactTabStyle(QStyleFactory::create(QApplication::style()->name()));
+    tabStyle->setParent(PageControl1);
+    PageControl1->tabBar()->setStyle(tabStyle);
     PageControl1->addTab(BuildBasicPage(), QStringLiteral("基本"));
     PageControl1->addTab(BuildExtendedPage(), QStringLiteral("拡張"));
     PageControl1->addTab(BuildSoundPage(), QStringLiteral("サウンド"));
@@ -125,7 +155,7 @@ void TSetform::BuildForm() {
 }
 
 QWidget* TSetform::BuildBasicPage() {
-    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
+    QWidget* page = NewPage(PageControl1);
     page->setObjectName("TabSheet1");
     NextCheck = Check(page, "NextCheck", QStringLiteral("次の駒を表示する"), 32, 24, 161, 17);
     BomCheck = Check(page, "BomCheck", QStringLiteral("爆弾を出す"), 32, 64, 97, 17);
@@ -150,7 +180,7 @@ QWidget* TSetform::BuildBasicPage() {
 }
 
 QWidget* TSetform::BuildExtendedPage() {
-    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
+    QWidget* page = NewPage(PageControl1);
     page->setObjectName("TabSheet2");
     auto* size = Label(page, "StaticText2", QStringLiteral("ゲーム領域の大きさ"), 32, 32);
     auto* sizePanel = Place(new TKvPanel(page), "KvPanel2", 24, 40, 201, 57);
@@ -170,7 +200,7 @@ QWidget* TSetform::BuildExtendedPage() {
 }
 
 QWidget* TSetform::BuildSoundPage() {
-    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
+    QWidget* page = NewPage(PageControl1);
     page->setObjectName("TabSheet3");
     SoundCheck = Check(page, "SoundCheck", QStringLiteral("サウンドを鳴らす"), 16, 8, 129, 17);
     KvPanel4 = Place(new TKvPanel(page), "KvPanel4", 8, 16, 241, 193);
@@ -191,7 +221,7 @@ QWidget* TSetform::BuildSoundPage() {
 }
 
 QWidget* TSetform::BuildKeyPage1() {
-    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
+    QWidget* page = NewPage(PageControl1);
     page->setObjectName("TabSheet4");
     KeyRow(page, QStringLiteral("上"), 12, "ComboBox1", 8);
     KeyRow(page, QStringLiteral("下"), 44, "ComboBox2", 40);
@@ -204,7 +234,7 @@ QWidget* TSetform::BuildKeyPage1() {
 }
 
 QWidget* TSetform::BuildKeyPage2() {
-    auto* page = new QWidget(PageControl1);  // the dialog's font from the start
+    QWidget* page = NewPage(PageControl1);
     page->setObjectName("TabSheet5");
     KeyRow(page, QStringLiteral("テンキー ８"), 12, "ComboBox6", 8);
     KeyRow(page, QStringLiteral("テンキー ５"), 44, "ComboBox7", 40);

@@ -82,8 +82,9 @@ bool FileExists(const QString& path) {
 
 TSetform::TSetform(SettingsRecord& record, SettingsStore& store, SetformHooks hooks,
                    QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       record_(record),
       store_(store),
       hooks_(std::move(hooks)) {

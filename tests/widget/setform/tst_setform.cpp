@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QtTest>
@@ -173,7 +174,13 @@ void TestSetform::textsFitTheirControls() {
             if (qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
                 qobject_cast<QComboBox*>(w) || qobject_cast<QLineEdit*>(w)) {
                 QVERIFY2(inParent.contains(w->geometry()),
-                         qPrintable(what + QStringLiteral(" at %1,%2 %3x%4 in %5x%6").arg(w->x()).arg(w->y()).arg(w->width()).arg(w->height()).arg(inParent.width()).arg(inParent.height())));
+                         qPrintable(what + QStringLiteral(" at %1,%2 %3x%4 in %5x%6")
+                                               .arg(w->x())
+                                               .arg(w->y())
+                                               .arg(w->width())
+                                               .arg(w->height())
+                                               .arg(inParent.width())
+                                               .arg(inParent.height())));
             }
             if (qobject_cast<QCheckBox*>(w) || qobject_cast<QPushButton*>(w) ||
                 qobject_cast<QComboBox*>(w)) {
@@ -190,6 +197,16 @@ void TestSetform::textsFitTheirControls() {
                          qPrintable(what + QStringLiteral(" needs %1").arg(needed)));
             }
         }
+    }
+    // All five tabs show whole, side by side, with no scroll arrows.
+    QTabBar* tabs = pages->tabBar();
+    QVERIFY2(tabs->tabRect(pages->count() - 1).right() < pages->width(),
+             qPrintable(QString::number(tabs->tabRect(pages->count() - 1).right())));
+    for (int i = 0; i < pages->count(); ++i) {
+        // The title is drawn inside the tab less its margins, and cut off where it is wider.
+        const int margins = tabs->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, tabs);
+        QVERIFY(tabs->tabRect(i).width() - margins >=
+                tabs->fontMetrics().horizontalAdvance(tabs->tabText(i)));
     }
     for (const char* button : {"Button3", "Button4", "HelpButton"}) {
         auto* b = Child<QPushButton>(dialog, button);
