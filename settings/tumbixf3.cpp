@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QUrl>
 #include <algorithm>
@@ -117,6 +118,9 @@ void TSetform::FormCreate() {
         }
         KeyBoxes[n - 1] = box;
         box->addItems(ActionItems());
+        // The plain item delegate honours the designed item height; the style's menu-like one
+        // would size the rows by itself.
+        box->setItemDelegate(new QStyledItemDelegate(box));
         for (int i = 0; i < box->count(); ++i) {
             box->setItemData(i, QSize(0, kKeyItemHeight), Qt::SizeHintRole);
         }
@@ -286,9 +290,18 @@ void TSetform::showEvent(QShowEvent* event) {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
         const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.x() + (area.width() - outer.width()) / 2,
-             area.y() + (area.height() - outer.height()) / 2);
+        // The frame, so that the whole window is centred. Before the window manager has framed
+        // a new window its frame is not known; the main window's is the best guess of it.
+        const QWidget* model = this;
+        if (frameGeometry() == geometry() && parentWidget() != nullptr &&
+            parentWidget()->isVisible()) {
+            model = parentWidget();
+        }
+        const QPoint inset = model->geometry().topLeft() - model->frameGeometry().topLeft();
+        const QSize outer = size() + model->frameGeometry().size() - model->size();
+        const QPoint frameAt(area.x() + (area.width() - outer.width()) / 2,
+                             area.y() + (area.height() - outer.height()) / 2);
+        setGeometry(QRect(frameAt + inset, size()));
     }
     PageControl1->setFocus();
 }

@@ -1,5 +1,6 @@
 // The settings dialog on screen: the values it starts from, texts that fit, panels greying out,
 // the sound file chooser with its missing-file warning, and the help command.
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -111,6 +112,7 @@ void TestSetform::firstStartShowsTheDefaults() {
         QVERIFY(box != nullptr);
         QCOMPARE(box->currentIndex(), kDefaultKeys[n - 1]);
         QCOMPARE(box->count(), 5);
+        QCOMPARE(box->view()->sizeHintForRow(0), 15);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(box->itemText(i), actions[i]);
         }
