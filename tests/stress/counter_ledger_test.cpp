@@ -1,6 +1,7 @@
 // The ledger must notice each way the counters can part from what the game reported.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 
 #include "tests/stress/counter_ledger.h"
@@ -17,6 +18,10 @@ struct LedgerCase {
     const char* fault;  // a piece of the expected complaint; empty when all is well
     const char* box = "";
 };
+
+void PrintTo(const LedgerCase& c, std::ostream* os) {
+    *os << '"' << c.trace << '"';
+}
 
 Counter CounterNamed(const std::string& name) {
     for (Counter c : {Counter::Score, Counter::Keshi, Counter::Kazu, Counter::Rensa}) {
