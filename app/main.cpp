@@ -21,8 +21,13 @@ int main(int argc, char** argv) {
 
     tumbix::TTumbixM window;
     window.show();
-    tumbix::AfterFirstFrame(window, &tumbix::ReportFirstPaint);
-    // The sound device and the joystick open once the first frame is up.
-    QTimer::singleShot(0, &window, &tumbix::TTumbixM::OpenDevices);
+    // The sound device and the joystick open once the first frame is up: opening them takes
+    // a few milliseconds that the first paint need not wait for. Should the window never be
+    // exposed (started minimised, say), they open a little later all the same.
+    tumbix::AfterFirstFrame(window, [&window] {
+        tumbix::ReportFirstPaint();
+        window.OpenDevices();
+    });
+    QTimer::singleShot(2000, &window, &tumbix::TTumbixM::OpenDevices);
     return app.exec();
 }
