@@ -111,7 +111,8 @@ int64_t FirstPaintNs(FILE* out, int64_t deadlineNs) {
 
 void Stop(pid_t pid) {
     kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
+    // SDL turns SIGTERM into a quit event the program does not read: do not wait long.
+    for (int i = 0; i < 50; ++i) {
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
             return;
         }
@@ -148,7 +149,9 @@ int Start(double rssAfterSeconds, char** argv) {
         Stop(pid);
         return 1;
     }
-    std::printf("startup_ms=%.2f", static_cast<double>(painted - t0) / 1e6);
+    // The CPU the program had used by then tells working from waiting for the window system.
+    std::printf("startup_ms=%.2f cpu_ms=%.2f", static_cast<double>(painted - t0) / 1e6,
+                static_cast<double>(RunNs(pid)) / 1e6);
     if (rssAfterSeconds > 0) {
         const int64_t wait = t0 + static_cast<int64_t>(rssAfterSeconds * 1e9) - RealtimeNs();
         std::this_thread::sleep_for(std::chrono::nanoseconds(std::max<int64_t>(wait, 0)));
