@@ -1,0 +1,169 @@
+// Input rules of the window itself: what keys do outside play, Escape, and the fate of keys
+// that arrive while a step holds the window thread (dropped after a tick's step, kept for the
+// next piece after a drop key's landing).
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/widget/app/window_fixture.h"
+
+using namespace tumbix;
+using namespace tumbix::test;
+
+namespace {
+
+constexpr int kSpawnX = 3;  // (8 - 1) / 2
+
+// Posts a key press to the window once, at the moment the landing counts the piece: that
+// is, while the step is being carried out on the window thread.
+void PostKeyDuringLanding(TTumbixM& window, Qt::Key key) {
+    auto* kazu = window.counterBox(Counter::Kazu);
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection =
+        QObject::connect(kazu, &QLineEdit::textChanged, &window, [&window, key, connection] {
+            QObject::disconnect(*connection);
+            QCoreApplication::postEvent(window.windowHandle(),
+                                        new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+        });
+}
+
+struct Snapshot {
+    PiecePosition at;
+    Piece piece;
+    QString title;
+    QString kazu;
+};
+
+Snapshot Take(TTumbixM& window) {
+    return {window.game().position(), window.game().queue().current, window.windowTitle(),
+            window.counterBox(Counter::Kazu)->text()};
+}
+
+}  // namespace
+
+class TestWindowInput : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { config_ = std::make_unique<TempConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void playKeysMoveThePiece();
+    void keysOutsidePlayDoNothing_data();
+    void keysOutsidePlayDoNothing();
+    void escapeInPlayPausesAndMinimises();
+    void keyArrivingDuringAStep_data();
+    void keyArrivingDuringAStep();
+
+  private:
+    std::unique_ptr<TempConfig> config_;
+};
+
+void TestWindowInput::playKeysMoveThePiece() {
+    // The contrast for the tests below: in active play the same keys act at once.
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+    QCOMPARE(window->game().position().x, kSpawnX - 1);
+    QTest::keyClick(window->windowHandle(), Qt::Key_6, Qt::KeypadModifier);
+    QCOMPARE(window->game().position().x, kSpawnX);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Down);
+    QCOMPARE(window->game().position().y, 1);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    QCOMPARE(window->counterBox(Counter::Kazu)->text(), QString("00001"));
+}
+
+void TestWindowInput::keysOutsidePlayDoNothing_data() {
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("Idle") << false;
+    QTest::newRow("Paused") << true;
+}
+
+void TestWindowInput::keysOutsidePlayDoNothing() {
+    QFETCH(bool, paused);
+    auto window = ShowWindow();
+    if (paused) {
+        StartWithoutTicks(*window);
+        window->action("GamePause")->trigger();
+    }
+    const Snapshot before = Take(*window);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
+                        Qt::Key_X, Qt::Key_Z}) {
+        QTest::keyClick(window->windowHandle(), key);
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_0, Qt::KeypadModifier);
+    QTest::keyClick(window->windowHandle(), Qt::Key_4, Qt::KeypadModifier);
+    const Snapshot after = Take(*window);
+    QCOMPARE(after.at.x, before.at.x);
+    QCOMPARE(after.at.y, before.at.y);
+    QVERIFY(after.piece == before.piece);
+    QCOMPARE(after.kazu, before.kazu);
+    QVERIFY(!window->isMinimized());
+
+    // Escape only minimises: the state stays as it was.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QVERIFY(window->isMinimized());
+    QCOMPARE(window->windowTitle(), before.title);
+}
+
+void TestWindowInput::escapeInPlayPausesAndMinimises() {
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(window->windowTitle(), Title(GameState::Paused));
+    QVERIFY(window->isMinimized());
+    QCOMPARE(window->timer1().TimerId(), 0u);
+    window->showNormal();
+    QCOMPARE(window->windowTitle(), Title(GameState::Paused));
+}
+
+void TestWindowInput::keyArrivingDuringAStep_data() {
+    QTest::addColumn<bool>("byTick");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("nextX");
+    QTest::addColumn<bool>("minimised");
+    QTest::addColumn<QString>("title");
+    const QString play = Title(GameState::Playing), pause = Title(GameState::Paused);
+    QTest::newRow("Left during a tick's landing: dropped")
+        << true << Qt::Key_Left << kSpawnX << false << play;
+    QTest::newRow("Escape during a tick's landing: minimises only")
+        << true << Qt::Key_Escape << kSpawnX << true << play;
+    QTest::newRow("Left during a drop key's landing: moves the next piece")
+        << false << Qt::Key_Left << kSpawnX - 1 << false << play;
+    QTest::newRow("Escape during a drop key's landing: pauses and minimises")
+        << false << Qt::Key_Escape << kSpawnX << true << pause;
+}
+
+void TestWindowInput::keyArrivingDuringAStep() {
+    QFETCH(bool, byTick);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, nextX);
+    QFETCH(bool, minimised);
+    QFETCH(QString, title);
+
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    // A landing that erases a run and pauses before the cells above settle holds the window
+    // thread for the whole chain pause; the key arrives at its start.
+    window->settings().Wait = 150;
+    window->game().board().SetCell(kSpawnX, 23, 1);
+    window->game().board().SetCell(kSpawnX, 24, 1);
+    window->game().queue().current = {1, 2, 3};
+    PostKeyDuringLanding(*window, key);
+    if (byTick) {
+        window->game().position().y = 22;  // just above the two cells
+        window->Timer1Timer();
+    } else {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    }
+    QCOMPARE(window->counterBox(Counter::Kazu)->text(), QString("00001"));
+    QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));  // the chain ran
+    QTest::qWait(50);  // whatever is still queued gets its turn
+    QCOMPARE(window->game().position().x, nextX);
+    QCOMPARE(window->game().position().y, 0);  // the next piece, still at its spawn row
+    QCOMPARE(window->isMinimized(), minimised);
+    QCOMPARE(window->windowTitle(), title);
+}
+
+TUMBIX_WINDOW_TEST_MAIN(TestWindowInput)
+#include "tst_window_input.moc"
