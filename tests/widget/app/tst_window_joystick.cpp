@@ -1,0 +1,98 @@
+// The joystick poller through SDL's virtual joystick: joystick 0 is opened, and its stick
+// and buttons become moves; without a joystick nothing is polled.
+#include <SDL.h>
+
+#include <QTest>
+
+#include "tests/widget/app/window_fixture.h"
+
+using namespace tumbix;
+using namespace tumbix::test;
+
+namespace {
+
+// Counts timer events delivered on the window thread: a poll is one.
+class TimerEventCounter : public QObject {
+  public:
+    TimerEventCounter() { qApp->installEventFilter(this); }
+    ~TimerEventCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        count += e->type() == QEvent::Timer ? 1 : 0;
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestWindowJoystick : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QVERIFY(SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0); }
+    void cleanupTestCase() { SDL_QuitSubSystem(SDL_INIT_JOYSTICK); }
+    void init() { config_ = std::make_unique<TempConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void noJoystickNoPolling();
+    void virtualStickAndButtonsMoveThePiece();
+
+  private:
+    std::unique_ptr<TempConfig> config_;
+};
+
+void TestWindowJoystick::noJoystickNoPolling() {
+    QCOMPARE(SDL_NumJoysticks(), 0);
+    auto window = ShowWindow();
+    window->OpenDevices();
+    TimerEventCounter timers;
+    QTest::qWait(200);  // a poller would have ticked a dozen times
+    QCOMPARE(timers.count, 0);
+    StartWithoutTicks(*window);
+    window->action("GamePause")->trigger();
+    QTest::qWait(200);
+    QCOMPARE(timers.count, 0);
+}
+
+void TestWindowJoystick::virtualStickAndButtonsMoveThePiece() {
+    const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
+    QVERIFY2(index >= 0, SDL_GetError());
+    SDL_Joystick* stick = SDL_JoystickOpen(index);
+    QVERIFY2(stick != nullptr, SDL_GetError());
+
+    auto window = ShowWindow();
+    window->OpenDevices();
+    {
+        TimerEventCounter timers;  // the poller runs while a joystick is there, in every state
+        QTRY_VERIFY_WITH_TIMEOUT(timers.count > 3, 10000);
+    }
+    StartWithoutTicks(*window);
+    const int x0 = window->game().position().x;
+
+    SDL_JoystickSetVirtualAxis(stick, 0, -32768);  // stick to the left
+    QTRY_VERIFY_WITH_TIMEOUT(window->game().position().x < x0, 10000);
+    SDL_JoystickSetVirtualAxis(stick, 0, 0);
+    QTest::qWait(100);
+    const int x1 = window->game().position().x;
+    QTest::qWait(100);
+    QCOMPARE(window->game().position().x, x1);  // centred: it stays
+
+    const Piece before = window->game().queue().current;
+    SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);  // button 1 rotates up
+    QTRY_VERIFY_WITH_TIMEOUT(window->game().queue().current != before, 10000);
+    SDL_JoystickSetVirtualButton(stick, 0, SDL_RELEASED);
+
+    const int y0 = window->game().position().y;
+    SDL_JoystickSetVirtualAxis(stick, 1, 32767);  // pulled back: drops one row per poll
+    QTRY_VERIFY_WITH_TIMEOUT(window->game().position().y > y0, 10000);
+    SDL_JoystickSetVirtualAxis(stick, 1, 0);
+
+    window->close();
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(index);
+}
+
+TUMBIX_WINDOW_TEST_MAIN(TestWindowJoystick)
+#include "tst_window_joystick.moc"

@@ -1,0 +1,144 @@
+// What the window does with hand-written option files, and the position it stores at close.
+#include <QTest>
+
+#include "tests/widget/app/window_fixture.h"
+
+using namespace tumbix;
+using namespace tumbix::test;
+
+class TestWindowOptions : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { config_ = std::make_unique<TempConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void previewFollowsStoredNext_data();
+    void previewFollowsStoredNext();
+    void keysFollowStoredActions_data();
+    void keysFollowStoredActions();
+    void negativeWaitMeansNoPause();
+    void positionIsRestoredAndWrittenAtClose_data();
+    void positionIsRestoredAndWrittenAtClose();
+
+  private:
+    std::unique_ptr<TempConfig> config_;
+};
+
+void TestWindowOptions::previewFollowsStoredNext_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("2") << QByteArray("2") << true;
+    QTest::newRow("-1") << QByteArray("-1") << true;
+    QTest::newRow("yes: the default") << QByteArray("yes") << true;
+    QTest::newRow("empty: the default") << QByteArray("") << true;
+    QTest::newRow("0") << QByteArray("0") << false;
+}
+
+void TestWindowOptions::previewFollowsStoredNext() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, shown);
+    config_->Write("[Game]\nNext=" + stored + "\n");
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    const Piece& next = window->game().queue().next;
+    QCOMPARE(PreviewSquare(*window, 1, 2) == Tile(next[0]), shown);
+    QCOMPARE(IsBlack(PreviewSquare(*window, 1, 2)), !shown);
+}
+
+void TestWindowOptions::keysFollowStoredActions_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::addColumn<QString>("title");
+    const QString play = Title(GameState::Playing);
+    QTest::newRow("up arrow set to 6 moves right")
+        << QByteArray("Key1=6") << Qt::Key_Up << 1 << 0 << play;
+    QTest::newRow("down arrow set to 4 does nothing")
+        << QByteArray("Key2=4") << Qt::Key_Down << 0 << 0 << play;
+    QTest::newRow("down arrow set to -1 does nothing")
+        << QByteArray("Key2=-1") << Qt::Key_Down << 0 << 0 << play;
+    QTest::newRow("X set to 0 drops one row")
+        << QByteArray("Key4=0") << Qt::Key_X << 0 << 1 << play;
+    QTest::newRow("Z set to 10 pauses like Escape")
+        << QByteArray("Key5=10") << Qt::Key_Z << 0 << 0 << Title(GameState::Paused);
+    QTest::newRow("down arrow set to junk: default drop")
+        << QByteArray("Key2=down") << Qt::Key_Down << 0 << 1 << play;
+}
+
+void TestWindowOptions::keysFollowStoredActions() {
+    QFETCH(QByteArray, stored);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QFETCH(QString, title);
+    config_->Write("[Key]\n" + stored + "\n");
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    const PiecePosition before = window->game().position();
+    QTest::keyClick(window->windowHandle(), key);
+    QCOMPARE(window->game().position().x - before.x, dx);
+    QCOMPARE(window->game().position().y - before.y, dy);
+    QCOMPARE(window->windowTitle(), title);
+}
+
+void TestWindowOptions::negativeWaitMeansNoPause() {
+    // A chain landing with Wait "-5" completes as with no pause at all.
+    config_->Write("[Setup]\nWait=-5\n");
+    auto window = ShowWindow();
+    QCOMPARE(window->settings().Wait, -5);
+    StartWithoutTicks(*window);
+    const int x = window->game().position().x;
+    window->game().board().SetCell(x, 23, 1);
+    window->game().board().SetCell(x, 24, 1);
+    window->game().queue().current = {1, 2, 3};
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));
+    QCOMPARE(window->game().board().GetCell(x, 24), 2);  // the cells above settled
+    QCOMPARE(window->game().board().GetCell(x, 23), 3);
+}
+
+void TestWindowOptions::positionIsRestoredAndWrittenAtClose_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QPoint>("restored");  // (Left, Top); null: not checked
+    QTest::addColumn<QPoint>("movedTo");
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("no file, close box") << QByteArray() << QPoint() << QPoint(40, 30) << false;
+    QTest::newRow("negative, Exit") << QByteArray("[Setup]\nTop=-20\nLeft=-30\n")
+                                    << QPoint(-30, -20) << QPoint(-45, -12) << true;
+    QTest::newRow("junk top: centred")
+        << QByteArray("[Setup]\nTop=high\nLeft=5\n") << QPoint() << QPoint(7, 9) << true;
+}
+
+void TestWindowOptions::positionIsRestoredAndWrittenAtClose() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QPoint, restored);
+    QFETCH(QPoint, movedTo);
+    QFETCH(bool, byMenu);
+    if (!stored.isEmpty()) {
+        config_->Write(stored);
+    }
+    auto window = ShowWindow();
+    if (!restored.isNull()) {
+        // The offscreen platform adds its two-pixel frame once the window is shown, so only
+        // the place, not the last pixels, is checked here.
+        QVERIFY2((window->pos() - restored).manhattanLength() <= 4,
+                 qPrintable(QString("at %1,%2").arg(window->x()).arg(window->y())));
+        QVERIFY(window->x() < 0 && window->y() < 0);
+    }
+    window->move(movedTo);
+    if (byMenu) {
+        window->action("Exit1")->trigger();
+    } else {
+        window->close();
+    }
+    QVERIFY(!window->isVisible());
+    const QByteArray conf = config_->Read();
+    QVERIFY2(conf.contains("[Setup]"), conf.constData());
+    QVERIFY2(conf.contains("Top=" + QByteArray::number(movedTo.y()) + "\n"), conf.constData());
+    QVERIFY2(conf.contains("Left=" + QByteArray::number(movedTo.x()) + "\n"), conf.constData());
+}
+
+TUMBIX_WINDOW_TEST_MAIN(TestWindowOptions)
+#include "tst_window_options.moc"
