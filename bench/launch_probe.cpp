@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -39,19 +41,53 @@ long StatusKb(pid_t pid, const std::string& field) {
     return -1;
 }
 
-// Nanoseconds every live thread of the process has run (the first field of schedstat).
-int64_t RunNs(pid_t pid) {
-    int64_t total = 0;
+// Nanoseconds each live thread of the process has run (the first field of schedstat), by
+// thread id, with the thread's name.
+struct ThreadRun {
+    std::string name;
+    int64_t ns = 0;
+};
+std::map<std::string, ThreadRun> ThreadRuns(pid_t pid) {
+    std::map<std::string, ThreadRun> runs;
     std::error_code ec;
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
         std::ifstream in(task.path() / "schedstat");
-        int64_t ns = 0;
-        if (in >> ns) {
-            total += ns;
+        std::ifstream comm(task.path() / "comm");
+        ThreadRun run;
+        if (in >> run.ns) {
+            std::getline(comm, run.name);
+            runs[task.path().filename().string()] = run;
         }
     }
+    return runs;
+}
+
+int64_t RunNs(pid_t pid) {
+    int64_t total = 0;
+    for (const auto& [tid, run] : ThreadRuns(pid)) {
+        total += run.ns;
+    }
     return total;
+}
+
+// "name:us,name:us" for the threads that ran between the two readings, busiest first.
+std::string BusyThreads(const std::map<std::string, ThreadRun>& before,
+                        const std::map<std::string, ThreadRun>& after) {
+    std::vector<std::pair<int64_t, std::string>> busy;
+    for (const auto& [tid, run] : after) {
+        const auto old = before.find(tid);
+        const int64_t ns = run.ns - (old == before.end() ? 0 : old->second.ns);
+        if (ns > 0) {
+            busy.emplace_back(ns, run.name);
+        }
+    }
+    std::sort(busy.rbegin(), busy.rend());
+    std::string text;
+    for (const auto& [ns, name] : busy) {
+        text += (text.empty() ? "" : ",") + name + ":" + std::to_string(ns / 1000);
+    }
+    return text.empty() ? "none" : text;
 }
 
 // utime + stime of the whole process, exited threads included, in clock ticks.
@@ -78,22 +114,24 @@ long CpuTicks(pid_t pid) {
 
 int Cpu(pid_t pid, double seconds) {
     const long ticks0 = CpuTicks(pid);
+    const auto threads0 = ThreadRuns(pid);
     const int64_t run0 = RunNs(pid);
     const auto t0 = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const long ticks1 = CpuTicks(pid);
     const int64_t run1 = RunNs(pid);
+    const auto threads1 = ThreadRuns(pid);
     const double wall =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     if (ticks0 < 0 || ticks1 < 0) {
         std::fprintf(stderr, "launch_probe: process %d is gone\n", static_cast<int>(pid));
         return 1;
     }
-    std::printf("cpu_pct=%.3f stat_cpu_pct=%.2f seconds=%.2f\n",
+    std::printf("cpu_pct=%.3f stat_cpu_pct=%.2f seconds=%.2f threads_us=%s\n",
                 100.0 * static_cast<double>(run1 - run0) / 1e9 / wall,
                 100.0 * static_cast<double>(ticks1 - ticks0) /
                     static_cast<double>(sysconf(_SC_CLK_TCK)) / wall,
-                wall);
+                wall, BusyThreads(threads0, threads1).c_str());
     return 0;
 }
 
