@@ -1,0 +1,190 @@
+#!/usr/bin/env bash
+# The real program under Xvfb and openbox, driven with real X key events: titles, moves and
+# drops seen in screenshots, Escape, a whole game to its end, the position saved at close.
+# Prints rough figures (key-to-screen latency, CPU use in Idle and Paused); never times out
+# a check on speed. Usage: window_e2e.sh PATH/TO/tumbix [SCREENSHOT.png]
+set -uo pipefail
+
+app_bin=${1:?usage: window_e2e.sh PATH/TO/tumbix [SCREENSHOT.png]}
+screenshot_out=${2:-}
+for tool in Xvfb openbox xdotool xprop xdpyinfo import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  sleep 0.3
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check NAME COMMAND...
+  local name=$1; shift
+  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
+}
+# Polls a command until it succeeds, for at most $1 seconds.
+eventually() {
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+# --- An X display of our own, with a window manager -------------------------------------
+display=""
+for n in $(seq 91 160); do
+  if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then display=$n; break; fi
+done
+[ -n "$display" ] || { echo "FAIL: no free display number"; exit 1; }
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+export DISPLAY=":$display"
+eventually 15 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
+eventually 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+  { echo "FAIL: openbox did not start"; exit 1; }
+
+# --- The program, with a private home and configuration ---------------------------------
+mkdir -p "$work/home" "$work/config"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
+export QT_QPA_PLATFORM=xcb
+unset XDG_SESSION_TYPE
+"$app_bin" >"$work/app.log" 2>&1 &
+app=$!
+pids+=($app)
+
+find_main() { wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1); [ -n "$wid" ]; }
+eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+title() { xdotool getwindowname "$wid" 2>/dev/null; }
+title_is() { [ "$(title)" = "$1" ]; }
+focus() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1; sleep 0.2; }
+key() { xdotool key --delay 30 "$@"; }
+
+check "title at start is exactly 'Tumbix  '" title_is "Tumbix  "
+focus
+
+# --- Screenshots: the well as an 8 x 25 grid of '#' (a tile) and '.' (black) --------------
+eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT of the client window
+well_top=$((HEIGHT - 404 + 2))   # the client area is 404 high; the well starts 2 below it
+grid() {
+  import -window "$wid" "$work/shot.png" 2>/dev/null || return 1
+  # Two pixels in from the left, clear of the frame line drawn over the well's edge.
+  convert "$work/shot.png" -crop "124x400+2+$well_top" +repage -scale '8x25!' \
+      -colorspace gray -threshold 4% txt:- 2>/dev/null |
+    awk -F'[,:]' 'NR>1 { g[$2, $1] = ($0 ~ /#000000|gray\(0\)/) ? "." : "#" }
+                  END { for (y = 0; y < 25; y++) { s = ""; for (x = 0; x < 8; x++) s = s g[y, x]; print s } }'
+}
+# The column of the falling piece: the leftmost column with a tile above the bottom row.
+piece_column() { grid | head -24 | awk '{ i = index($0, "#"); if (i && (c == "" || i - 1 < c)) c = i - 1 } END { print c }'; }
+bottom_row_has_tile() { grid | tail -1 | grep -q '#'; }
+
+# --- Start, move, drop ------------------------------------------------------------------
+key g
+check "G gives 'Tumbix  -Play-'" eventually 5 title_is "Tumbix  -Play-"
+eventually 5 sh -c '[ -n "$0" ]' "$(piece_column)"
+col0=$(piece_column)
+start_ns=$(date +%s%N)
+key Left
+moved() { [ "$(piece_column)" = "$((col0 - 1))" ]; }
+if eventually 5 moved; then
+  echo "PASS: Left moves the piece from column $col0 to $((col0 - 1))"
+  echo "FIGURE: key Left to moved squares on screen: about $(( ($(date +%s%N) - start_ns) / 1000000 )) ms (screenshot polling included)"
+else
+  echo "FAIL: Left did not move the piece (column $col0, now $(piece_column))"; failures=$((failures + 1))
+fi
+key space
+check "Space drops the piece to the bottom row" eventually 5 bottom_row_has_tile
+
+# A few more pieces for the picture in the README.
+for keys in "Right Right space" "Left Left Left space" "Up Right space" "Down space"; do
+  sleep 0.3; key $keys
+done
+sleep 0.5
+if [ -n "$screenshot_out" ]; then
+  import -window "$wid" "$screenshot_out" && echo "saved $screenshot_out"
+fi
+
+# --- Pause, CPU while waiting, Escape ----------------------------------------------------
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$app/stat"; }
+cpu_percent_over_5s() {
+  local a b; a=$(cpu_ticks); sleep 5; b=$(cpu_ticks)
+  awk -v d=$((b - a)) -v hz="$(getconf CLK_TCK)" 'BEGIN { printf "%.2f", 100 * d / hz / 5 }'
+}
+key p
+check "P gives 'Tumbix  -Pause-'" eventually 5 title_is "Tumbix  -Pause-"
+echo "FIGURE: CPU use over 5 s in Paused: $(cpu_percent_over_5s) %"
+key p
+check "P again gives 'Tumbix  -Play-'" eventually 5 title_is "Tumbix  -Play-"
+
+minimised() { xprop -id "$wid" _NET_WM_STATE WM_STATE | grep -Eq '_NET_WM_STATE_HIDDEN|Iconic'; }
+key Escape
+check "Escape during play gives 'Tumbix  -Pause-'" eventually 5 title_is "Tumbix  -Pause-"
+check "Escape during play minimises the window" eventually 5 minimised
+xdotool windowmap "$wid" >/dev/null 2>&1
+focus
+check "restoring leaves the game paused" title_is "Tumbix  -Pause-"
+
+key s
+check "S gives 'Tumbix  '" eventually 5 title_is "Tumbix  "
+echo "FIGURE: CPU use over 5 s in Idle: $(cpu_percent_over_5s) %"
+
+# --- A whole game, dropped straight down until the spawn cell is taken --------------------
+key g
+eventually 5 title_is "Tumbix  -Play-"
+end=$((SECONDS + 120))
+while [ $SECONDS -lt $end ] && title_is "Tumbix  -Play-"; do
+  key space
+  sleep 0.4
+done
+check "a game dropped straight down ends in Idle" title_is "Tumbix  "
+box_shown() { box=$(xdotool search --onlyvisible --name '^Tumbix$' 2>/dev/null | head -1); [ -n "$box" ]; }
+if eventually 5 box_shown; then
+  eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
+  echo "PASS: the game-over box 'Tumbix' appears (${BOX_WIDTH}x${BOX_HEIGHT})"
+  check "the game-over box is small" [ "$BOX_WIDTH" -lt 400 ] && [ "$BOX_HEIGHT" -lt 300 ]
+  import -window "$box" "$work/box.png" 2>/dev/null
+  xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  key Return
+  check "Return closes the game-over box" eventually 5 sh -c '! xdotool search --onlyvisible --name "^Tumbix\$" >/dev/null'
+else
+  echo "FAIL: no game-over box"; failures=$((failures + 1))
+fi
+
+# --- Exit through the menu writes the position --------------------------------------------
+focus
+key alt+g
+sleep 0.5
+key x
+check "Exit in the menu ends the program" eventually 10 sh -c "! kill -0 $app 2>/dev/null"
+conf="$XDG_CONFIG_HOME/Kelpor/Tumbix.conf"
+check "the position is stored at close" grep -Eq '^Top=-?[0-9]+$' "$conf"
+check "the left edge is stored at close" grep -Eq '^Left=-?[0-9]+$' "$conf"
+
+# --- A stored negative position is restored as is and written back -------------------------
+printf '[Setup]\nTop=-7\nLeft=-11\n' >"$conf"
+"$app_bin" >"$work/app2.log" 2>&1 &
+app=$!
+pids+=($app)
+if eventually 20 find_main; then
+  focus
+  key alt+g; sleep 0.5; key x
+  eventually 10 sh -c "! kill -0 $app 2>/dev/null"
+  check "a negative position comes back unchanged" grep -q '^Top=-7$' "$conf"
+  check "a negative left edge comes back unchanged" grep -q '^Left=-11$' "$conf"
+  grep -E '^(Top|Left)=' "$conf"
+else
+  echo "FAIL: the second start showed no window"; failures=$((failures + 1))
+fi
+
+echo "e2e: $failures failure(s)"
+[ "$failures" -eq 0 ]
