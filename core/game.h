@@ -98,11 +98,8 @@ class Game {
     bool ChainPass(int32_t& passNumber, bool& erased);
     int64_t ScanRuns(int32_t passNumber, int64_t& runs);
     bool EraseMarked();
-    void SettleColumn(int32_t x);
-    void SettleColumnAfterBomb(int32_t x);
     bool SomethingFellInto(bool wholeMarkIsOne) const;
     void RedrawSettledColumns();
-    void ShiftColumnDown(int32_t x, int32_t row);
     void AddToInterval(int64_t amount);
 
     SettingsRecord& settings_;

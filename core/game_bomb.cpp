@@ -1,5 +1,6 @@
 // The bomb: every bomb cell and every cell of the colour it landed on is removed.
 #include "core/game.h"
+#include "core/settle.h"
 
 namespace tumbix {
 
@@ -24,30 +25,13 @@ void Game::DetonateBomb(int32_t target) {
     }
 
     for (int32_t x = 0; x < board_.SizeX(); ++x) {
-        SettleColumnAfterBomb(x);
+        SettleColumnAfterBomb(board_, x);
     }
     if (SomethingFellInto(true)) {
         PauseFor(settings_.Wait);
         RedrawSettledColumns();
     }
     PlayEffect(kEraseEffect, true);
-}
-
-void Game::SettleColumnAfterBomb(int32_t x) {
-    // Counts only consecutive shifts and gives up at the third. On boards that play produces
-    // a gap of three or more only stands at the top of a column, so the column still ends
-    // gap-free.
-    int32_t r = board_.SizeY() - 1;
-    int32_t consecutive = 0;
-    do {
-        if (board_.GetCell(x, r) != kEmpty) {
-            --r;
-            consecutive = 0;
-        } else {
-            ShiftColumnDown(x, r);
-            ++consecutive;
-        }
-    } while (r >= -2 && consecutive <= 2);
 }
 
 }  // namespace tumbix

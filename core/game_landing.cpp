@@ -1,6 +1,7 @@
 // Landing: the piece joins the well, runs of three or more are erased, columns settle and
 // the chain repeats while cells fall; points change the score and the fall interval.
 #include "core/game.h"
+#include "core/settle.h"
 
 #include <algorithm>
 
@@ -75,7 +76,7 @@ bool Game::ChainPass(int32_t& passNumber, bool& erased) {
     const int64_t points = ScanRuns(passNumber, runs);
     erased = EraseMarked();
     for (int32_t x = 0; x < board_.SizeX(); ++x) {
-        SettleColumn(x);
+        SettleColumn(board_, x);
     }
     const bool fell = SomethingFellInto(false);
     if (fell) {
@@ -142,27 +143,6 @@ bool Game::EraseMarked() {
         }
     }
     return erased;
-}
-
-void Game::ShiftColumnDown(int32_t x, int32_t row) {
-    // Row -4 keeps its content, which is always empty.
-    for (int32_t q = row; q >= -kHiddenRows + 1; --q) {
-        board_.SetCell(x, q, board_.GetCell(x, q - 1));
-    }
-}
-
-void Game::SettleColumn(int32_t x) {
-    // Once more shifts were made than there are rows above r, all of those rows are empty.
-    int32_t r = board_.SizeY() - 1;
-    int32_t shifts = 0;
-    do {
-        if (board_.GetCell(x, r) != kEmpty) {
-            --r;
-        } else {
-            ShiftColumnDown(x, r);
-            ++shifts;
-        }
-    } while (r >= -2 && shifts <= r + kHiddenRows);
 }
 
 bool Game::SomethingFellInto(bool wholeMarkIsOne) const {

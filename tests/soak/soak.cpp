@@ -45,7 +45,10 @@ int main(int argc, char** argv) {
         long line = 0;
         auto run = [&](const std::string& command) { sim.RunLine(++line, command); };
         run("clock " + std::to_string(bot() % 86400000));
-        run("size " + std::to_string(1 + bot() % 12) + " " + std::to_string(21 + bot() % 10));
+        // One draw per statement: the order of operands of + is unspecified.
+        const unsigned width = 1 + bot() % 12;
+        const unsigned height = 21 + bot() % 10;
+        run("size " + std::to_string(width) + " " + std::to_string(height));
         run("set Bomb 1");
         run("set Level " + std::to_string(10 + bot() % 40));
         run("start");
@@ -60,8 +63,11 @@ int main(int argc, char** argv) {
             } else if (roll < 9) {
                 run(std::string("key ") + keys[bot() % std::size(keys)]);
             } else {
-                run("joy " + std::to_string(bot() % 4) + " " + std::to_string(bot() % 65536) + " " +
-                    std::to_string(bot() % 65536));
+                const unsigned buttons = bot() % 4;
+                const unsigned x = bot() % 65536;
+                const unsigned y = bot() % 65536;
+                run("joy " + std::to_string(buttons) + " " + std::to_string(x) + " " +
+                    std::to_string(y));
             }
             run("clock " + std::to_string(bot() % 86400000));
             if (const std::string why = tumbix::BoardInvariantViolation(sim.game().board());
