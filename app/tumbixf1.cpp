@@ -130,7 +130,8 @@ void TTumbixM::PlaceWindow() {
                       designed.clientHeight + (menuBar ? menuBar->sizeHint().height() : 0));
     const WindowPosition pos = ReadWindowPosition(*store_, (screen.height() - outer.height()) / 2,
                                                   (screen.width() - outer.width()) / 2);
-    move(pos.Left, pos.Top);
+    placedAt_ = QPoint(pos.Left, pos.Top);
+    move(*placedAt_);
 }
 
 void TTumbixM::OpenDevices() {

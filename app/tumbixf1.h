@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/paint_box.h"
 #include "app/tile_set.h"
@@ -99,6 +100,7 @@ class TTumbixM : public QWidget, private GameHost, private PaintSurface {
     void BuildClientArea();
     void BuildTrayMenu();
     void PlaceWindow();
+    void SettlePlacement();
     void AppMessage(QObject* receiver, QEvent* event);
     void DropInputOfTickStep();
     void FlushDrawing();
@@ -152,6 +154,8 @@ class TTumbixM : public QWidget, private GameHost, private PaintSurface {
     bool droppingInput_ = false;  // input that arrived during that step is being let go
     bool closed_ = false;
     bool active_ = false;
+    // Where the window's frame was placed at start, until the window manager's frame is known.
+    std::optional<QPoint> placedAt_;
 };
 
 }  // namespace tumbix

@@ -115,6 +115,20 @@ uint32_t TTumbixM::ClockMs() {
     return static_cast<uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
 }
 
+void TTumbixM::SettlePlacement() {
+    // Before the window is shown its frame is unknown, so the window manager may put the
+    // inside of the window where the frame should go. Once the frame is there, put the frame
+    // on the stored place, so that what is written at close is what was read at start.
+    if (!placedAt_ || frameGeometry() == geometry()) {
+        return;
+    }
+    const QPoint wanted = *placedAt_;
+    placedAt_.reset();
+    if (frameGeometry().topLeft() != wanted) {
+        move(wanted);
+    }
+}
+
 void TTumbixM::FormPaint() {
     tumbix::FormPaint(game_, *this);
 }
@@ -166,6 +180,10 @@ bool TTumbixM::eventFilter(QObject* watched, QEvent* event) {
         painter.drawLine(r.bottomLeft(), r.bottomRight());
         painter.drawLine(r.topRight(), r.bottomRight());
         return true;
+    }
+    if (watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
+        SettlePlacement();
     }
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle() &&
         windowHandle()->isExposed() && !stepRunning_) {
