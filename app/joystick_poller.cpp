@@ -29,6 +29,8 @@ JoystickPoller::~JoystickPoller() {
 
 bool JoystickPoller::Open() {
     if (!subsystem_) {
+        // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
             return false;  // the game runs without a joystick
         }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -25,6 +26,10 @@ using Clock = std::chrono::steady_clock;
 constexpr Uint32 kMaxWavBytes = 16u << 20;
 // However the device behaves, a synchronous play gives up this long after the sound's end.
 constexpr auto kStallGuard = std::chrono::seconds(1);
+// After the last sound has played out the device stays open this long, then closes: SDL's
+// audio thread keeps pulling silence even while paused, and an idle game should cost
+// nothing. The next sound opens it again.
+constexpr auto kCloseWhenQuiet = std::chrono::seconds(2);
 
 // A decoded sound: device-format bytes (empty without a device) and its playing time.
 struct Clip {
@@ -91,9 +96,22 @@ std::optional<Clip> Decode(SDL_RWops* rw, const SDL_AudioSpec* device) {
 
 class SdlSoundPlayer final : public SoundPlayer {
   public:
-    SdlSoundPlayer() { OpenDevice(); }
+    SdlSoundPlayer() {
+        ProbeDevice();
+        if (available_) {
+            idler_ = std::thread([this] { CloseWhenQuiet(); });
+        }
+    }
 
     ~SdlSoundPlayer() override {
+        if (idler_.joinable()) {
+            {
+                std::lock_guard<std::mutex> lock(idleMutex_);
+                stopping_ = true;
+            }
+            idleWake_.notify_one();
+            idler_.join();
+        }
         if (device_ != 0) {
             SDL_CloseAudioDevice(device_);
         }
@@ -116,14 +134,30 @@ class SdlSoundPlayer final : public SoundPlayer {
         Play(Decode(SDL_RWFromFile(path.c_str(), "rb"), DeviceSpec()), synchronous);
     }
 
-    bool HasDevice() const override { return device_ != 0; }
+    bool HasDevice() const override { return available_; }
 
   private:
-    void OpenDevice() {
+    // Opens the device once to learn its format, and closes it again until a sound is due.
+    void ProbeDevice() {
+        // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             return;  // no audio at all: silent mode
         }
         subsystem_ = true;
+        if (!OpenDevice(&spec_)) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            subsystem_ = false;
+            return;
+        }
+        available_ = true;
+        SDL_CloseAudioDevice(device_);
+        device_ = 0;
+    }
+
+    // Opens the device paused. The probe keeps the format it got; a later open asks for the
+    // same and must not touch spec_, which decoding threads read without a lock.
+    bool OpenDevice(SDL_AudioSpec* obtained) {
         SDL_AudioSpec want{};
         want.freq = kPlayerRate;
         want.format = AUDIO_S16SYS;
@@ -132,16 +166,11 @@ class SdlSoundPlayer final : public SoundPlayer {
         want.callback = &SdlSoundPlayer::Callback;
         want.userdata = this;
         // No format changes allowed: SDL adapts to the hardware, and our clips match `want`.
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &spec_, 0);
-        if (device_ == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            subsystem_ = false;
-            return;
-        }
-        SDL_PauseAudioDevice(device_, 0);
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &want, obtained, 0);
+        return device_ != 0;
     }
 
-    const SDL_AudioSpec* DeviceSpec() const { return device_ != 0 ? &spec_ : nullptr; }
+    const SDL_AudioSpec* DeviceSpec() const { return available_ ? &spec_ : nullptr; }
 
     void Play(std::optional<Clip> clip, bool synchronous) {
         if (!clip) {
@@ -151,7 +180,7 @@ class SdlSoundPlayer final : public SoundPlayer {
             }
         }
         const Clock::time_point end = Clock::now() + clip->duration;
-        const uint64_t generation = Start(std::make_unique<Clip>(std::move(*clip)));
+        const uint64_t generation = Start(std::make_unique<Clip>(std::move(*clip)), end);
         if (synchronous) {
             WaitForEnd(generation, end);
         }
@@ -163,21 +192,32 @@ class SdlSoundPlayer final : public SoundPlayer {
     }
 
     // Hands the clip to the callback, cutting whatever played; returns the clip's number.
-    uint64_t Start(std::unique_ptr<Clip> clip) {
+    uint64_t Start(std::unique_ptr<Clip> clip, Clock::time_point end) {
         std::unique_ptr<Clip> replaced;
         std::lock_guard<std::mutex> lock(startMutex_);
         const uint64_t generation = ++lastStarted_;
         clip->generation = generation;
-        if (device_ != 0) {
+        SDL_AudioSpec reopened{};
+        if (clip->bytes.empty() && device_ != 0) {
+            SDL_LockAudioDevice(device_);  // an empty sound still cuts the one playing
+            playing_ = nullptr;
+            SDL_UnlockAudioDevice(device_);
+        }
+        if (available_ && !clip->bytes.empty() && (device_ != 0 || OpenDevice(&reopened))) {
             // The device lock is what the callback runs under; holding it only for a pointer
             // swap keeps the callback from ever waiting long.
             SDL_LockAudioDevice(device_);
-            playing_ = clip->bytes.empty() ? nullptr : clip.get();
+            playing_ = clip.get();
             position_ = 0;
             SDL_UnlockAudioDevice(device_);
-        }
-        if (device_ == 0 || clip->bytes.empty()) {
-            finished_.store(generation, std::memory_order_release);
+            SDL_PauseAudioDevice(device_, 0);
+            {
+                std::lock_guard<std::mutex> idle(idleMutex_);
+                quietAfter_ = std::max(quietAfter_, end + kCloseWhenQuiet);
+            }
+            idleWake_.notify_one();
+        } else {
+            finished_.store(generation, std::memory_order_release);  // silent, timed only
         }
         replaced = std::exchange(current_, std::move(clip));
         latest_.store(generation, std::memory_order_release);
@@ -192,6 +232,45 @@ class SdlSoundPlayer final : public SoundPlayer {
         while (finished_.load(std::memory_order_acquire) < generation &&
                latest_.load(std::memory_order_acquire) == generation && Clock::now() < giveUp) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // Idler thread: closes the device once the last sound has played out and the game stayed
+    // quiet for a while; a sound started meanwhile moves the moment on.
+    void CloseWhenQuiet() {
+        std::unique_lock<std::mutex> lock(idleMutex_);
+        for (;;) {
+            idleWake_.wait(lock, [&] { return stopping_ || quietAfter_ != Clock::time_point{}; });
+            if (stopping_) {
+                return;
+            }
+            const Clock::time_point until = quietAfter_;
+            idleWake_.wait_until(lock, until, [&] { return stopping_ || quietAfter_ != until; });
+            if (stopping_) {
+                return;
+            }
+            if (quietAfter_ != until) {
+                continue;  // a newer sound moved the moment on
+            }
+            quietAfter_ = Clock::time_point{};
+            lock.unlock();
+            CloseIfQuiet();
+            lock.lock();
+        }
+    }
+
+    void CloseIfQuiet() {
+        std::lock_guard<std::mutex> start(startMutex_);
+        if (device_ == 0) {
+            return;
+        }
+        if (finished_.load(std::memory_order_acquire) >= latest_.load(std::memory_order_acquire)) {
+            SDL_CloseAudioDevice(device_);  // waits for the audio thread to end
+            device_ = 0;
+            playing_ = nullptr;
+        } else {
+            std::lock_guard<std::mutex> idle(idleMutex_);  // still playing: look again later
+            quietAfter_ = std::max(quietAfter_, Clock::now() + kCloseWhenQuiet);
         }
     }
 
@@ -215,10 +294,18 @@ class SdlSoundPlayer final : public SoundPlayer {
     }
 
     bool subsystem_ = false;
-    SDL_AudioDeviceID device_ = 0;
+    SDL_AudioDeviceID device_ = 0;  // open while sounds play; under startMutex_
     SDL_AudioSpec spec_{};
 
-    std::mutex startMutex_;  // orders concurrent starts; never taken by the callback
+    std::mutex startMutex_;   // orders starts and the closing; never taken by the callback
+    bool available_ = false;  // an output device could be opened at start
+
+    // Lock order: startMutex_, then idleMutex_.
+    std::thread idler_;
+    std::mutex idleMutex_;
+    std::condition_variable idleWake_;
+    Clock::time_point quietAfter_{};  // when the device may pause; under idleMutex_
+    bool stopping_ = false;           // under idleMutex_
     std::unique_ptr<Clip> current_;
     uint64_t lastStarted_ = 0;
     std::atomic<uint64_t> latest_{0};

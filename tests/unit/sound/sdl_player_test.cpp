@@ -124,9 +124,9 @@ TEST_F(SdlPlayer, SoundOffSendsOnlySilence) {
     for (int effect = 1; effect <= 3; ++effect) {
         effects.PlaySoundEffect(settings, effect);
     }
-    // Let the device write a good stretch, so a late start of a sound would show.
-    ASSERT_TRUE(
-        Eventually([](const std::vector<int>& out) { return out.size() >= DeviceSamples(300); }));
+    // Give a late start of a sound time to show. The device is not even opened while
+    // nothing plays, so the output may well stay empty.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const std::vector<int> out = CloseAndRead();
     EXPECT_FALSE(test::AudibleSpan(out, 1).found);
 }
