@@ -151,6 +151,7 @@ class TTumbixM : public QWidget, private GameHost, private PaintSurface {
 
     std::atomic<bool> tickPosted_{false};
     bool stepRunning_ = false;    // a step that a tick started is being carried out
+    bool stepHeld_ = false;       // ...and it held the thread: a pause, a sound, a notice
     bool droppingInput_ = false;  // input that arrived during that step is being let go
     bool closed_ = false;
     bool active_ = false;

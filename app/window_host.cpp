@@ -2,7 +2,6 @@
 // game-over notice; and the application-wide input hook.
 #include <QApplication>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -19,13 +18,6 @@
 #include "sound/sound_effects.h"
 
 namespace tumbix {
-
-namespace {
-
-// A tick step at least this long held the window thread long enough for input to queue up.
-constexpr qint64 kHeldStepMs = 10;
-
-}  // namespace
 
 void TTumbixM::DrawTile(int32_t x, int32_t y, int32_t k) {
     GG->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, GG->Scale()));
@@ -59,6 +51,7 @@ void TTumbixM::SetCounterText(Counter counter, const std::string& text) {
 }
 
 void TTumbixM::FlushDrawing() {
+    stepHeld_ = stepHeld_ || stepRunning_;  // every caller is about to hold the thread
     // Before the thread blocks, everything drawn so far goes on the screen.
     GG->Flush();
     NG->Flush();
@@ -145,14 +138,14 @@ void TTumbixM::Timer1Timer() {
     if (!Timer1.Enabled()) {
         return;  // switched off since the tick was posted: dropped
     }
-    QElapsedTimer step;
-    step.start();
+    stepHeld_ = false;
     stepRunning_ = true;
     Guarded([this] { game_.Timer1Timer(); });
     stepRunning_ = false;
-    // A plain fall of one row is over in microseconds; only a step that held the thread
-    // (chain pauses, sounds, a notice) can have input waiting that arrived during it.
-    if (step.elapsed() >= kHeldStepMs) {
+    // A plain fall of one row never waits; only a step that held the thread (a chain or bomb
+    // pause, a sound played to its end, the game-over notice) can have input waiting that
+    // arrived during it.
+    if (stepHeld_) {
         DropInputOfTickStep();
     }
     emit tickStepFinished();
