@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "core/game.h"
-#include "quiet_host.h"
+#include "tests/support/quiet_game.h"
 
 namespace tumbix {
 namespace {

@@ -6,44 +6,10 @@
 
 #include "core/board_invariants.h"
 #include "core/game.h"
+#include "tests/support/quiet_game.h"
 
 namespace tumbix {
 namespace {
-
-class QuietHost : public GameHost {
-  public:
-    void DrawTile(int32_t, int32_t, int32_t) override {}
-    void DrawPreviewTile(int32_t, int32_t) override {}
-    void FitLayout(int32_t, int32_t) override {}
-    void SetCounterText(Counter, const std::string&) override {}
-    void Pause(int32_t) override {}
-    void PlayEffect(int, bool) override {}
-    void Beep(BeepKind) override {}
-    void ShowState(GameState) override {}
-    void ShowGameOver() override { ++gameOvers; }
-    void Minimise() override {}
-    void Centre() override {}
-    uint32_t ClockMs() override { return clock; }
-
-    uint32_t clock = 0;
-    int gameOvers = 0;
-};
-
-class PlainTimer : public TimerPort {
-  public:
-    bool Enabled() const override { return enabled; }
-    void SetEnabled(bool value) override { enabled = value; }
-    uint32_t Interval() const override { return interval; }
-    void SetInterval(uint32_t value) override {
-        ASSERT_GE(value, 1u);
-        ASSERT_LE(value, MaxPeriod());
-        interval = value;
-    }
-    uint32_t MaxPeriod() const override { return 1000000; }
-
-    bool enabled = false;
-    uint32_t interval = 1000;
-};
 
 TEST(Game, RandomPlayKeepsTheBoardSoundAndEndsEveryGame) {
     SettingsRecord settings;

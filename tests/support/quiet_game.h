@@ -1,8 +1,9 @@
 // A host that draws nowhere and never waits, and a timer that only keeps its values: the game's
-// own work, without the pauses, sounds and painting of the window.
+// own work, without the pauses, sounds and painting of the window (tests and benchmarks).
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 #include "core/game_host.h"
@@ -23,9 +24,10 @@ class QuietHost : public GameHost {
     void ShowGameOver() override { ++gameOvers; }
     void Minimise() override {}
     void Centre() override {}
-    uint32_t ClockMs() override { return 12345; }
+    uint32_t ClockMs() override { return clock; }
 
-    int64_t draws = 0;  // keeps the drawing calls from being optimised away
+    uint32_t clock = 12345;  // what every reseed reads
+    int64_t draws = 0;       // keeps the drawing calls from being optimised away
     int gameOvers = 0;
 };
 
@@ -34,7 +36,13 @@ class PlainTimer : public TimerPort {
     bool Enabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
     uint32_t Interval() const override { return interval; }
-    void SetInterval(uint32_t value) override { interval = value; }
+    // Refuses what the timer device would refuse.
+    void SetInterval(uint32_t value) override {
+        if (value < 1 || value > MaxPeriod()) {
+            throw std::out_of_range("interval outside the timer device's range");
+        }
+        interval = value;
+    }
     uint32_t MaxPeriod() const override { return 1000000; }
 
     bool enabled = false;
