@@ -79,6 +79,8 @@ void TestWindowJoystick::virtualStickAndButtonsMoveThePiece() {
     QTest::qWait(100);
     QCOMPARE(window->game().position().x, x1);  // centred: it stays
 
+    // Three different colours, so that a rotation always shows (a rolled piece may be 2 2 2).
+    window->game().queue().current = {1, 2, 3};
     const Piece before = window->game().queue().current;
     SDL_JoystickSetVirtualButton(stick, 0, SDL_PRESSED);  // button 1 rotates up
     QTRY_VERIFY_WITH_TIMEOUT(window->game().queue().current != before, 10000);
