@@ -1,7 +1,5 @@
 // The real timer device: one thread that sleeps until the earliest absolute deadline on the
 // steady clock and runs the due event's callback there.
-#include <pthread.h>
-#include <sched.h>
 #include <sys/prctl.h>
 
 #include <algorithm>
@@ -183,26 +181,19 @@ void ThreadTimerDevice::Run() {
     }
 }
 
-// While a period request is outstanding the device thread sleeps with the finest timer slack
-// and, where the system allows it, at the lowest real-time priority, so that a busy machine (a
-// build on every core) delays ticks by microseconds instead of milliseconds. Without that right
-// the thread keeps the normal priority. An idle device holds neither. The handler runs at this
-// priority too and must stay short: the game's hands the tick over to the window thread. Both
-// settings act on the calling thread only, so the device thread makes them itself.
+// While a period request is outstanding the device thread sleeps with the finest timer slack,
+// so its wake-ups come when they are due rather than up to the default slack later. An idle
+// device does not hold it. The setting acts on the calling thread only, so the device thread
+// makes it itself. (Real-time priority was tried as well: it shortened the worst delays under
+// load, but the game releases and requests a period around every step, and switching the
+// thread's policy that often made each tick cost about ten times the CPU.)
 void ThreadTimerDevice::ApplyPrecision() {
     const bool wanted = !periods_.empty();
     if (wanted == precise_) {
         return;
     }
-    sched_param param{};
-    if (wanted) {
-        prctl(PR_SET_TIMERSLACK, kRequestedSlackNs, 0UL, 0UL, 0UL);
-        param.sched_priority = sched_get_priority_min(SCHED_FIFO);
-        pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-    } else {
-        pthread_setschedparam(pthread_self(), SCHED_OTHER, &param);
-        prctl(PR_SET_TIMERSLACK, 0UL, 0UL, 0UL, 0UL);  // back to the thread's default
-    }
+    // 0 puts the thread back to its default slack.
+    prctl(PR_SET_TIMERSLACK, wanted ? kRequestedSlackNs : 0UL, 0UL, 0UL, 0UL);
     precise_ = wanted;
 }
 

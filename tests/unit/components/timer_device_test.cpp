@@ -123,10 +123,9 @@ TEST(TimerDevice, KillFromOutsideWaitsForTheRunningTick) {
     EXPECT_EQ(s.started, started);
 }
 
-// A thread at real-time priority has no timer slack at all (the kernel reads it as 0), so a
-// precise thread is either real-time or has the finest slack; an idle one is neither.
+// A precise thread has the finest timer slack and keeps the normal scheduling policy.
 bool Precise(const Recorder& r) {
-    return r.policy == SCHED_FIFO || r.slack == 1;
+    return r.policy == SCHED_OTHER && r.slack == 1;
 }
 
 TEST(TimerDevice, PeriodRequestsMakeTheThreadPreciseUntilReleased) {
