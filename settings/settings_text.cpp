@@ -23,22 +23,16 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-std::optional<int32_t> ParseStoredInteger(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsBlank(text.back())) {
-        text.remove_suffix(1);
-    }
+std::optional<int32_t> ParseDecimal(std::string_view text) {
     bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
+    if (!text.empty() && text.front() == '-') {
+        negative = true;
         text.remove_prefix(1);
     }
     if (text.empty()) {
         return std::nullopt;
     }
-    // Accumulate as a negative number so that the minimum value fits.
+    // Accumulate the magnitude in 64 bits so that the minimum value fits.
     constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
     int64_t magnitude = 0;
     for (char c : text) {
@@ -54,6 +48,23 @@ std::optional<int32_t> ParseStoredInteger(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::optional<int32_t> ParseStoredInteger(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    // A stored '+' is accepted as well; "+-5" is not a number.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') {
+            return std::nullopt;
+        }
+    }
+    return ParseDecimal(text);
 }
 
 int32_t ReadIntegerText(const std::optional<std::string>& stored, int32_t defaultValue) {

@@ -1,7 +1,7 @@
 // Words and numbers of simulator script lines.
 #include "tools/tumbix_sim/script_reader.h"
 
-#include <limits>
+#include "settings/settings_text.h"
 
 namespace tumbix::sim {
 
@@ -30,30 +30,7 @@ std::vector<std::string_view> SplitWords(std::string_view line) {
 }
 
 std::optional<int32_t> ParseNumber(std::string_view word) {
-    bool negative = false;
-    if (!word.empty() && word.front() == '-') {
-        negative = true;
-        word.remove_prefix(1);
-    }
-    if (word.empty()) {
-        return std::nullopt;
-    }
-    constexpr int64_t kMagnitudeLimit =
-        static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    int64_t magnitude = 0;
-    for (char c : word) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > kMagnitudeLimit) {
-            return std::nullopt;
-        }
-    }
-    if (!negative && magnitude == kMagnitudeLimit) {
-        return std::nullopt;
-    }
-    return static_cast<int32_t>(negative ? -magnitude : magnitude);
+    return ParseDecimal(word);
 }
 
 }  // namespace tumbix::sim
