@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "app/first_frame.h"
-#include "app/tumbixf1.h"
+#include "app/main_window.h"
 
 int main(int argc, char** argv) {
     // Stored window positions need a window system that lets programs place their windows:
@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     // The task bar shows the application title; the window title is the game's own.
     QApplication::setApplicationName("Tumbix");
 
-    tumbix::TTumbixM window;
+    tumbix::MainWindow window;
     window.show();
     // The sound device and the joystick open once the first frame is up: opening them takes
     // a few milliseconds that the first paint need not wait for. Should the window never be
@@ -28,6 +28,6 @@ int main(int argc, char** argv) {
         tumbix::ReportFirstPaint();
         window.OpenDevices();
     });
-    QTimer::singleShot(2000, &window, &tumbix::TTumbixM::OpenDevices);
+    QTimer::singleShot(2000, &window, &tumbix::MainWindow::OpenDevices);
     return app.exec();
 }

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/tumbixf1.h"
+#include "app/main_window.h"
 #include "core/layout.h"
 
 using namespace tumbix;
@@ -65,20 +65,20 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 // True when the screen shows the well's canvas at cell (x, y), as the game drew it.
-bool TileOnScreen(TTumbixM& window, int32_t x, int32_t y) {
+bool TileOnScreen(MainWindow& window, int32_t x, int32_t y) {
     const QRect square(kTileSize * x, kTileSize * y, kTileSize, kTileSize);
-    const QPoint topLeft = window.gg()->mapTo(&window, square.topLeft());
+    const QPoint topLeft = window.wellCanvas()->mapTo(&window, square.topLeft());
     const QPixmap grab =
         window.screen()->grabWindow(window.winId(), topLeft.x(), topLeft.y(), kTileSize, kTileSize);
-    const int scale = window.gg()->Scale();
+    const int scale = window.wellCanvas()->Scale();
     const QImage drawn =
-        window.gg()->Canvas().copy(QRect(square.topLeft() * scale, square.size() * scale));
+        window.wellCanvas()->Canvas().copy(QRect(square.topLeft() * scale, square.size() * scale));
     return !grab.isNull() && grab.toImage().convertToFormat(QImage::Format_RGB32) ==
                                  drawn.convertToFormat(QImage::Format_RGB32);
 }
 
 // One key press: sent to the window, then events are processed until the well has painted.
-bool PressOnce(TTumbixM& window, PaintCounter& counter, Qt::Key key, bool grab, Samples& out) {
+bool PressOnce(MainWindow& window, PaintCounter& counter, Qt::Key key, bool grab, Samples& out) {
     const int paints0 = counter.paints;
     const int64_t cpu0 = ThreadCpuNs();
     QElapsedTimer wall;
@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
     if (keys < 1 || keys > 1000000) {
         return Fail("usage: key_to_screen [key presses, 1 to 1000000; default 1000]");
     }
-    TTumbixM window;
+    MainWindow window;
     window.show();
     window.OpenDevices();
     window.activateWindow();
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     }
 
     PaintCounter counter;
-    window.gg()->installEventFilter(&counter);
+    window.wellCanvas()->installEventFilter(&counter);
     const bool grab = QGuiApplication::platformName() != "offscreen";
     Samples s;
     for (int i = 0; i < keys; ++i) {

@@ -1,4 +1,4 @@
-// Prints how evenly TMMTimer ticks at 10 ms and 1 ms, next to a sleep_for loop and a precise
+// Prints how evenly PeriodicTimer ticks at 10 ms and 1 ms, next to a sleep_for loop and a precise
 // QTimer: period error, drift over the run and the CPU the process spends.
 #include <QCoreApplication>
 #include <QTimer>
@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "components/mmtimer.h"
+#include "components/periodic_timer.h"
 #include "jitter_stats.h"
 
 using namespace tumbix;
@@ -32,12 +32,12 @@ TimerRun Timed(const char* name, int intervalMs, int ticks, Body body) {
 }
 
 TimerRun RunMMTimer(int intervalMs, int ticks) {
-    TMMTimer timer;
+    PeriodicTimer timer;
     timer.SetEnabled(false);
     timer.SetInterval(static_cast<uint32_t>(intervalMs));
     std::atomic<int> count{0};
     std::vector<BenchClock::time_point>* out = nullptr;
-    timer.SetOnTimer([&](TMMTimer&, uint32_t) {
+    timer.SetOnTimer([&](PeriodicTimer&, uint32_t) {
         const int i = count.load(std::memory_order_relaxed);
         if (i >= ticks) {
             return;

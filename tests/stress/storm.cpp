@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "app/tumbixf1.h"
+#include "app/main_window.h"
 #include "core/board_invariants.h"
 #include "core/game_state.h"
 #include "tests/stress/watchdog.h"
@@ -26,7 +26,7 @@ const char* MoveName(Move move) {
     return i < std::size(kNames) ? kNames[i] : "none yet";
 }
 
-Storm::Storm(TTumbixM& window, VirtualJoystick& joystick, Watchdog& watchdog, uint32_t seed)
+Storm::Storm(MainWindow& window, VirtualJoystick& joystick, Watchdog& watchdog, uint32_t seed)
     : window_(window), joystick_(joystick), watchdog_(watchdog), random_(seed) {
     pulse_.setSingleShot(true);
     connect(&pulse_, &QTimer::timeout, this, &Storm::Fire);
@@ -40,9 +40,9 @@ void Storm::Connect() {
             }
         });
     }
-    connect(&window_, &TTumbixM::effectRequested, this,
+    connect(&window_, &MainWindow::effectRequested, this,
             [this](int effect, bool) { ledger_.OnEffect(effect); });
-    connect(&window_, &TTumbixM::tickStepFinished, this, [this] {
+    connect(&window_, &MainWindow::tickStepFinished, this, [this] {
         ++figures_.tickSteps;
         watchdog_.Progress(static_cast<int>(Move::Count));
         Check("after a tick step");

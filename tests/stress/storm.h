@@ -15,7 +15,7 @@
 #include "tests/stress/counter_ledger.h"
 
 namespace tumbix {
-class TTumbixM;
+class MainWindow;
 }
 
 namespace tumbix::stress {
@@ -56,7 +56,7 @@ struct StormFigures {
 class Storm : public QObject {
   public:
     // Every step tells the watchdog the move it began, as a number for MoveName.
-    Storm(TTumbixM& window, VirtualJoystick& joystick, Watchdog& watchdog, uint32_t seed);
+    Storm(MainWindow& window, VirtualJoystick& joystick, Watchdog& watchdog, uint32_t seed);
 
     // Runs the storm for the given time, then stops the game and checks once more. Returns
     // the faults seen; the storm ends at the first one.
@@ -80,7 +80,7 @@ class Storm : public QObject {
     void Fault(const std::string& what);
     int Between(int low, int high);
 
-    TTumbixM& window_;
+    MainWindow& window_;
     VirtualJoystick& joystick_;
     Watchdog& watchdog_;
     std::mt19937 random_;

@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "app/tumbixf1.h"
+#include "app/main_window.h"
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"
 #include "tests/stress/watchdog.h"
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
     VirtualJoystick joystick;  // attached before the window's poller looks for joystick 0
     Watchdog watchdog(kWatchdogLimit, DescribeNote);
-    auto window = std::make_unique<TTumbixM>();
+    auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         std::fprintf(stderr, "the main window was not exposed\n");

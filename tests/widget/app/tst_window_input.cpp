@@ -16,7 +16,7 @@ constexpr int kSpawnX = 3;  // (8 - 1) / 2
 
 // Posts a key press to the window once, at the moment the landing counts the piece: that
 // is, while the step is being carried out on the window thread.
-void PostKeyDuringLanding(TTumbixM& window, Qt::Key key) {
+void PostKeyDuringLanding(MainWindow& window, Qt::Key key) {
     auto* kazu = window.counterBox(Counter::Kazu);
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection =
@@ -34,7 +34,7 @@ struct Snapshot {
     QString kazu;
 };
 
-Snapshot Take(TTumbixM& window) {
+Snapshot Take(MainWindow& window) {
     return {window.game().position(), window.game().queue().current, window.windowTitle(),
             window.counterBox(Counter::Kazu)->text()};
 }

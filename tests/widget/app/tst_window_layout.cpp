@@ -60,10 +60,10 @@ void TestWindowLayout::geometryForSize() {
     }
     auto window = ShowWindow();
     QCOMPARE(window->clientArea()->size(), client);
-    QCOMPARE(window->gg()->geometry(), gg);
-    QCOMPARE(window->gg()->Canvas().size(), gg.size());
-    QCOMPARE(window->ng()->geometry(), QRect(ng, QSize(48, 48)));
-    auto* panel2 = window->findChild<QWidget*>("Panel2");
+    QCOMPARE(window->wellCanvas()->geometry(), gg);
+    QCOMPARE(window->wellCanvas()->Canvas().size(), gg.size());
+    QCOMPARE(window->previewCanvas()->geometry(), QRect(ng, QSize(48, 48)));
+    auto* panel2 = window->findChild<QWidget*>("counterPanel_");
     QCOMPARE(panel2->geometry(), QRect(panel, QSize(73, 259)));
     // The panel ends 3 pixels above the bottom of the smallest client area.
     QVERIFY(panel2->geometry().bottom() + 1 <= client.height() - 3);
@@ -78,8 +78,8 @@ void TestWindowLayout::sizeChangedInTheRecordTakesEffectAtTheNextReset() {
     QCOMPARE(window->clientArea()->size(), QSize(221, 404));  // nothing until the reset
     window->action("GameStop")->trigger();
     QCOMPARE(window->clientArea()->size(), QSize(109, 340));
-    QCOMPARE(window->ng()->x(), 38);
-    QCOMPARE(window->findChild<QWidget*>("Panel2")->x(), 26);
+    QCOMPARE(window->previewCanvas()->x(), 38);
+    QCOMPARE(window->findChild<QWidget*>("counterPanel_")->x(), 26);
 }
 
 void TestWindowLayout::countersReadZeroAfterEveryReset_data() {

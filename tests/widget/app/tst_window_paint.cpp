@@ -10,7 +10,7 @@ using namespace tumbix::test;
 namespace {
 
 // Checks every square of the well against the board, with the piece at its place (or none).
-void CheckWell(TTumbixM& window, bool withPiece, const Piece& piece, PiecePosition at) {
+void CheckWell(MainWindow& window, bool withPiece, const Piece& piece, PiecePosition at) {
     const Board& board = window.game().board();
     for (int y = 0; y < board.SizeY(); ++y) {
         for (int x = 0; x < board.SizeX(); ++x) {
@@ -25,7 +25,7 @@ void CheckWell(TTumbixM& window, bool withPiece, const Piece& piece, PiecePositi
 }
 
 // The preview: the next piece in the middle column (top cell on top), or nothing at all.
-void CheckPreview(TTumbixM& window, bool withNext) {
+void CheckPreview(MainWindow& window, bool withNext) {
     const Piece& next = window.game().queue().next;
     for (int i = 0; i < 3; ++i) {
         QVERIFY(IsBlack(PreviewSquare(window, 0, i)));
@@ -40,7 +40,7 @@ void CheckPreview(TTumbixM& window, bool withNext) {
 
 // Changes the board behind the window's back, so that only a full repaint can show it: a
 // cell appears and a drawn cell vanishes.
-void ChangeBoardUnseen(TTumbixM& window) {
+void ChangeBoardUnseen(MainWindow& window) {
     window.game().board().SetCell(0, 24, 7);
     window.game().board().SetCell(7, 24, 8);
 }

@@ -23,12 +23,12 @@ class UrlRecorder : public QObject {
     void open(const QUrl& url) { opened << url; }
 };
 
-void Trigger(TTumbixM& window, const char* name) {
+void Trigger(MainWindow& window, const char* name) {
     window.action(name)->trigger();
 }
 
 // Moves the game to a state the way a player would.
-void Reach(TTumbixM& window, GameState state) {
+void Reach(MainWindow& window, GameState state) {
     if (state != GameState::Idle) {
         StartWithoutTicks(window);
     }

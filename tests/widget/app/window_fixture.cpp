@@ -37,8 +37,8 @@ QByteArray TempConfig::Read() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<TTumbixM> ShowWindow() {
-    auto window = std::make_unique<TTumbixM>();
+std::unique_ptr<MainWindow> ShowWindow() {
+    auto window = std::make_unique<MainWindow>();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         qWarning("the main window was not exposed");
@@ -46,7 +46,7 @@ std::unique_ptr<TTumbixM> ShowWindow() {
     return window;
 }
 
-void StartWithoutTicks(TTumbixM& window) {
+void StartWithoutTicks(MainWindow& window) {
     window.action("GameGame")->trigger();
     window.timer1().SetInterval(window.timer1().DeviceMaxPeriod());
 }
@@ -61,12 +61,12 @@ QImage Square(const QImage& canvas, int left, int top) {
 
 }  // namespace
 
-QImage WellSquare(const TTumbixM& window, int x, int y) {
-    return Square(window.gg()->Canvas(), kTileSize * x, kTileSize * y);
+QImage WellSquare(const MainWindow& window, int x, int y) {
+    return Square(window.wellCanvas()->Canvas(), kTileSize * x, kTileSize * y);
 }
 
-QImage PreviewSquare(const TTumbixM& window, int c, int i) {
-    return Square(window.ng()->Canvas(), kTileSize * c, kTileSize * i);
+QImage PreviewSquare(const MainWindow& window, int c, int i) {
+    return Square(window.previewCanvas()->Canvas(), kTileSize * c, kTileSize * i);
 }
 
 QImage Tile(int k, int design) {
@@ -88,14 +88,14 @@ QString Title(GameState state) {
     return QString::fromStdString(TitleText(state));
 }
 
-void FillColumn(TTumbixM& window, int x, int fromRow) {
+void FillColumn(MainWindow& window, int x, int fromRow) {
     Board& board = window.game().board();
     for (int y = fromRow; y < board.SizeY(); ++y) {
         board.SetCell(x, y, y % 2 == 0 ? 4 : 5);
     }
 }
 
-QStringList PlayToGameOver(TTumbixM& window) {
+QStringList PlayToGameOver(MainWindow& window) {
     const int x = window.game().position().x;
     window.game().position().y = 0;
     window.game().queue().current = {1, 2, 3};

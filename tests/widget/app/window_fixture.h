@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/tumbixf1.h"
+#include "app/main_window.h"
 
 namespace tumbix::test {
 
@@ -30,16 +30,16 @@ class TempConfig {
 };
 
 // Creates the main window and shows it on the offscreen screen.
-std::unique_ptr<TTumbixM> ShowWindow();
+std::unique_ptr<MainWindow> ShowWindow();
 
 // Starts a game whose fall period is so long that no tick arrives by itself: each test
 // hands the ticks over when it wants them.
-void StartWithoutTicks(TTumbixM& window);
+void StartWithoutTicks(MainWindow& window);
 
 // The 16 x 16 square of the well canvas at cell (x, y), and of the preview canvas at
 // column c (0 to 2) of row i.
-QImage WellSquare(const TTumbixM& window, int x, int y);
-QImage PreviewSquare(const TTumbixM& window, int c, int i);
+QImage WellSquare(const MainWindow& window, int x, int y);
+QImage PreviewSquare(const MainWindow& window, int c, int i);
 // Tile picture k (0 blank ... 8 bomb) of a design, as a canvas holds it.
 QImage Tile(int k, int design = 0);
 bool IsBlack(const QImage& image);
@@ -48,11 +48,11 @@ QString Title(GameState state);
 
 // Lays a column of alternating colours 4 and 5 (no three alike) from row `fromRow` down to
 // the floor, in the board only: nothing is drawn.
-void FillColumn(TTumbixM& window, int x, int fromRow);
+void FillColumn(MainWindow& window, int x, int fromRow);
 
 // From Playing: fills the spawn column below the falling piece and hands a tick over, so the
 // piece lands in the top row and the next spawn fails. Returns the texts of the boxes shown.
-QStringList PlayToGameOver(TTumbixM& window);
+QStringList PlayToGameOver(MainWindow& window);
 
 // Closes every modal window as soon as it is active, so that a test never waits for a hand
 // that will not come: message boxes are accepted (their texts and sizes noted), other

@@ -1,0 +1,42 @@
+// CenteredMessageDlg: every message box of the program, centred over a window and kept inside
+// the work area of that window's screen.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace tumbix {
+
+// Selects the caption and the icon of the box.
+enum class MessageType { Warning, Error, Information, Confirmation, Custom };
+
+// Modal results, numbered as the program's callers and tests expect them.
+enum class ModalResult : uint16_t {
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+    All = 8,
+    NoToAll = 9,
+    YesToAll = 10,
+    Close = 11,
+};
+
+// The modal result a box closed with a standard button reports.
+ModalResult ModalResultOf(QMessageBox::StandardButton button);
+
+// Shows a modal box with message, its type's caption and icon and the buttons, centred over
+// form (over the primary screen when form is null), and returns the modal result. The box is gone
+// when the function returns or throws. helpContext is kept on the box as its "helpContext"
+// property.
+ModalResult CenteredMessageDlg(QWidget* form, const QString& message, MessageType dialogType,
+                               QMessageBox::StandardButtons buttons, int32_t helpContext);
+
+}  // namespace tumbix

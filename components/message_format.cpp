@@ -1,0 +1,31 @@
+// Messages from the string table with their %d arguments filled in.
+#include "components/message_format.h"
+
+#include "resources/string_table.h"
+
+namespace tumbix {
+
+std::string FormatStr(std::string_view format, std::initializer_list<int32_t> args) {
+    std::string out;
+    out.reserve(format.size() + 16);
+    auto arg = args.begin();
+    for (size_t i = 0; i < format.size(); ++i) {
+        const bool directive = format[i] == '%' && i + 1 < format.size();
+        if (directive && format[i + 1] == 'd' && arg != args.end()) {
+            out += std::to_string(*arg++);
+            ++i;
+        } else if (directive && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string FormatStringEntry(int id, std::initializer_list<int32_t> args) {
+    return FormatStr(LoadStr(id), args);
+}
+
+}  // namespace tumbix

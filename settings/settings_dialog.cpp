@@ -1,0 +1,314 @@
+// SettingsDialog: filling the controls from the record, the panels that follow their check boxes,
+// the sound file chooser, and OK writing the store and the record.
+#include "settings/settings_dialog.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QUrl>
+#include <algorithm>
+#include <stdexcept>
+
+#include "components/centered_message_box.h"
+#include "components/etched_panel.h"
+#include "settings/settings_dialog_text.h"
+#include "settings/settings_store.h"
+#include "settings/up_down_spinner.h"
+
+namespace tumbix {
+namespace {
+
+// The five actions a configurable key can have; an item's index is the action code stored.
+const QStringList& ActionItems() {
+    static const QStringList items = {QStringLiteral("速く落とす"), QStringLiteral("一気に落とす"),
+                                      QStringLiteral("上回転"), QStringLiteral("下回転"),
+                                      QStringLiteral("使わない")};
+    return items;
+}
+
+constexpr int kKeyItemHeight = 15;
+constexpr int kKeyListWidth = 105;
+
+// The Gothic proportional face the dialog was laid out with, then its metric stand-ins.
+QFont DialogFont() {
+    QFont font;
+    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック"),
+                      QStringLiteral("IPAPGothic"), QStringLiteral("IPAゴシック")});
+    font.setPixelSize(15);
+    return font;
+}
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A list shows no selection for a code it has no item for, and then reports -1.
+void SelectItem(QComboBox* box, int32_t index) {
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+// The radio group's item index: a design past the last item selects the last one, a negative
+// one selects none, which reads back as -1.
+void SetItemIndex(QButtonGroup* group, int32_t index) {
+    const int last = static_cast<int>(group->buttons().size()) - 1;
+    if (index < 0) {
+        group->setExclusive(false);
+        for (QAbstractButton* b : group->buttons()) {
+            b->setChecked(false);
+        }
+        group->setExclusive(true);
+        return;
+    }
+    group->button(std::min(index, last))->setChecked(true);
+}
+
+bool FileExists(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(SettingsRecord& record, SettingsStore& store,
+                               SettingsDialogHooks hooks, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      record_(record),
+      store_(store),
+      hooks_(std::move(hooks)) {
+    setObjectName("Setform");
+    setWindowTitle(QStringLiteral("各種設定"));
+    setFont(DialogFont());
+    setFixedSize(381, 274);
+    BuildForm();
+    BindHandlers();
+    FillFromRecord();
+}
+
+void SettingsDialog::BindHandlers() {
+    connect(soundCheck_, &QCheckBox::toggled, this, &SettingsDialog::UpdateSoundPanel);
+    connect(bombCheck_, &QCheckBox::toggled, this, &SettingsDialog::UpdateBombPanel);
+    for (QLineEdit* field : {eraseSoundField_, bombSoundField_, landingSoundField_}) {
+        field->installEventFilter(this);
+    }
+    connect(standardSoundsButton_, &QPushButton::clicked, this,
+            &SettingsDialog::RestoreStandardSounds);
+    connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::AcceptOptions);
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(helpButton_, &QPushButton::clicked, this, &SettingsDialog::ShowHelp);
+}
+
+void SettingsDialog::FillFromRecord() {
+    for (int n = 1; n <= 9; ++n) {
+        auto* box = findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(n));
+        if (box == nullptr) {
+            throw std::logic_error("settings dialog: key list " + std::to_string(n) + " missing");
+        }
+        keyLists_[n - 1] = box;
+        box->addItems(ActionItems());
+        // The plain item delegate honours the designed item height; the style's menu-like one
+        // would size the rows by itself.
+        box->setItemDelegate(new QStyledItemDelegate(box));
+        for (int i = 0; i < box->count(); ++i) {
+            box->setItemData(i, QSize(0, kKeyItemHeight), Qt::SizeHintRole);
+        }
+        SelectItem(box, record_.Key[n - 1]);
+    }
+    FitKeyLists();
+    widthSpinner_->SetPosition(record_.SizeX);
+    heightSpinner_->SetPosition(record_.SizeY);
+    nextCheck_->setChecked(record_.Next);
+    soundCheck_->setChecked(record_.Sound);
+    soundPanel_->setEnabled(soundCheck_->isChecked());
+    bombCheck_->setChecked(record_.Bomb);
+    bombPanel_->setEnabled(bombCheck_->isChecked());
+    SetItemIndex(designButtons_, record_.Bmp);
+    waitSpinner_->SetPosition(record_.Wait);
+    bombOddsSpinner_->SetPosition(record_.Level);
+    eraseSoundField_->setText(Text(FileNamePart(record_.ERASE)));
+    bombSoundField_->setText(Text(FileNamePart(record_.BOM)));
+    landingSoundField_->setText(Text(FileNamePart(record_.GND)));
+    eraseSound_ = record_.ERASE;
+    bombSound_ = record_.BOM;
+    landingSound_ = record_.GND;
+}
+
+// The stand-in fonts run wider than the face the dialog was drawn with: all key lists grow
+// alike to the longest action, so that none is cut off and the column stays straight.
+void SettingsDialog::FitKeyLists() {
+    const QList<QComboBox*> lists = pages_->findChildren<QComboBox*>();
+    int width = kKeyListWidth;
+    for (const QComboBox* list : lists) {
+        width = std::max(width, list->sizeHint().width());
+    }
+    for (QComboBox* list : lists) {
+        list->resize(width, list->height());
+    }
+}
+
+void SettingsDialog::UpdateSoundPanel() {
+    soundPanel_->setEnabled(soundCheck_->isChecked());
+}
+
+void SettingsDialog::UpdateBombPanel() {
+    bombPanel_->setEnabled(bombCheck_->isChecked());
+}
+
+bool SettingsDialog::eventFilter(QObject* watched, QEvent* event) {
+    // The file-name fields act on a click, as buttons would. Filters see the mouse events of a
+    // greyed field too, so it is tested here: a greyed field must not open the chooser.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field != nullptr && field->isEnabled() && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        field->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        ChooseSoundFile(field);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SettingsDialog::ChooseSoundFile(QLineEdit* sender) {
+    if (soundFileDialog_->exec() != QDialog::Accepted ||
+        soundFileDialog_->selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString chosen = soundFileDialog_->selectedFiles().constFirst();
+    if (!FileExists(chosen)) {
+        if (hooks_.WarningBeep) {
+            hooks_.WarningBeep();
+        }
+        CenteredMessageDlg(this, QStringLiteral("存在しないファイルです"), MessageType::Warning,
+                           QMessageBox::Ok, 0);
+        return;
+    }
+    const std::string path =
+        QDir::toNativeSeparators(QFileInfo(chosen).absoluteFilePath()).toStdString();
+    std::string& file = sender == eraseSoundField_  ? eraseSound_
+                        : sender == bombSoundField_ ? bombSound_
+                                                    : landingSound_;
+    QLineEdit* field =
+        sender == eraseSoundField_ || sender == bombSoundField_ ? sender : landingSoundField_;
+    file = path;
+    field->setText(Text(FileNamePart(path)));
+}
+
+void SettingsDialog::RestoreStandardSounds() {
+    for (QLineEdit* field : {eraseSoundField_, bombSoundField_, landingSoundField_}) {
+        field->setText(QString::fromLatin1(kStandardSound));
+    }
+    eraseSound_ = bombSound_ = landingSound_ = kStandardSound;
+}
+
+void SettingsDialog::ShowHelp() {
+    // The help text is looked for in the current folder; without it nothing happens.
+    const QFileInfo file(QDir::current().filePath(QStringLiteral("Tumbix.txt")));
+    if (file.isFile()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    }
+}
+
+void SettingsDialog::AcceptOptions() {
+    try {
+        WriteOptions();
+    } catch (const std::exception&) {
+        // A store that cannot be written costs only the remaining writes and the design change;
+        // the game still takes the new options through the record below.
+    }
+    CopyOptionsToRecord();
+    SaveKeys();
+    accept();
+}
+
+void SettingsDialog::WriteOptions() {
+    store_.WriteInteger("Setup", "SizeX", widthSpinner_->Position());
+    store_.WriteInteger("Setup", "SizeY", heightSpinner_->Position());
+    store_.WriteInteger("Setup", "Wait", waitSpinner_->Position());
+    const int32_t design = designButtons_->checkedId();
+    store_.WriteInteger("Game", "Bmp", design);
+    store_.WriteBool("Game", "Next", nextCheck_->isChecked());
+    store_.WriteBool("Game", "Bomb", bombCheck_->isChecked());
+    store_.WriteInteger("Game", "Level", bombOddsSpinner_->Position());
+    store_.WriteBool("Sound", "Enabeled", soundCheck_->isChecked());
+    store_.WriteString("Sound", "ERASE", eraseSound_);
+    store_.WriteString("Sound", "BOM", bombSound_);
+    store_.WriteString("Sound", "GND", landingSound_);
+    // Only once every option is stored does the design change, so that what is shown always
+    // matches what the next start will load.
+    if (design != record_.Bmp) {
+        if (hooks_.LoadPieceImages) {
+            hooks_.LoadPieceImages(design);
+        }
+        record_.Bmp = design;
+    }
+}
+
+void SettingsDialog::CopyOptionsToRecord() {
+    record_.Level = bombOddsSpinner_->Position();
+    record_.Bomb = bombCheck_->isChecked();
+    record_.Wait = waitSpinner_->Position();
+    record_.Sound = soundCheck_->isChecked();
+    record_.Next = nextCheck_->isChecked();
+    record_.SizeX = widthSpinner_->Position();
+    record_.SizeY = heightSpinner_->Position();
+    record_.ERASE = eraseSound_;
+    record_.BOM = bombSound_;
+    record_.GND = landingSound_;
+}
+
+void SettingsDialog::SaveKeys() {
+    for (int n = 1; n <= 9; ++n) {
+        const int32_t action = keyLists_[n - 1]->currentIndex();
+        record_.Key[n - 1] = action;
+        try {
+            store_.WriteInteger("Key", "Key" + std::to_string(n), action);
+        } catch (const std::exception&) {
+            // Each key stands alone: one that cannot be stored does not keep the others back.
+        }
+    }
+}
+
+void SettingsDialog::done(int result) {
+    QDialog::done(result);
+    FormClose();
+}
+
+void SettingsDialog::FormClose() {
+    // Every opening starts again from the record: this dialog goes once it has closed.
+    deleteLater();
+}
+
+void SettingsDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->geometry();
+        // The frame, so that the whole window is centred. Before the window manager has framed
+        // a new window its frame is not known; the main window's is the best guess of it.
+        const QWidget* model = this;
+        if (frameGeometry() == geometry() && parentWidget() != nullptr &&
+            parentWidget()->isVisible()) {
+            model = parentWidget();
+        }
+        const QPoint inset = model->geometry().topLeft() - model->frameGeometry().topLeft();
+        const QSize outer = size() + model->frameGeometry().size() - model->size();
+        const QPoint frameAt(area.x() + (area.width() - outer.width()) / 2,
+                             area.y() + (area.height() - outer.height()) / 2);
+        setGeometry(QRect(frameAt + inset, size()));
+    }
+    pages_->setFocus();
+}
+
+}  // namespace tumbix
