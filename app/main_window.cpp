@@ -314,6 +314,7 @@ void MainWindow::RunSettings() {
     SettingsDialogHooks hooks;
     hooks.LoadPieceImages = [this](int32_t design) { tiles_.LoadPieceImages(design); };
     hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
+    hooks.ShowHelp = [this] { ShowHelp(); };
     // A new dialog each time, filled from the record; it frees itself once closed.
     auto* Setform = new SettingsDialog(settings_, *store_, std::move(hooks), this);
     Setform->exec();

@@ -5,7 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +16,6 @@
 #include <QScreen>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
-#include <QUrl>
 #include <algorithm>
 #include <stdexcept>
 
@@ -213,10 +211,8 @@ void SettingsDialog::RestoreStandardSounds() {
 }
 
 void SettingsDialog::ShowHelp() {
-    // The help text is looked for in the current folder; without it nothing happens.
-    const QFileInfo file(QDir::current().filePath(QStringLiteral("Tumbix.txt")));
-    if (file.isFile()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    if (hooks_.ShowHelp) {
+        hooks_.ShowHelp();
     }
 }
 

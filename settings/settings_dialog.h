@@ -31,6 +31,8 @@ struct SettingsDialogHooks {
     std::function<void(int32_t design)> LoadPieceImages;
     // The warning beep for a chosen file that does not exist, sounded whether sound is on or not.
     std::function<void()> WarningBeep;
+    // Shows the help text; the dialog's Help button and the main window's menu share it.
+    std::function<void()> ShowHelp;
 };
 
 // Filled from the record when created; OK writes the store and the record, Cancel, Escape and

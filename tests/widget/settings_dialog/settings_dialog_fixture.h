@@ -30,6 +30,8 @@ class SettingsDialogFixture {
         store_ = std::make_unique<SettingsStore>();
         reloads.clear();
         beeps = 0;
+        helps = 0;
+        helps = 0;
     }
 
     QString Home() const { return home_->path(); }
@@ -41,6 +43,7 @@ class SettingsDialogFixture {
         SettingsDialogHooks hooks;
         hooks.LoadPieceImages = [this](int32_t design) { reloads.push_back(design); };
         hooks.WarningBeep = [this] { ++beeps; };
+        hooks.ShowHelp = [this] { ++helps; };
         auto* dialog = new SettingsDialog(record, *store_, std::move(hooks));
         dialog->show();
         return dialog;
@@ -66,6 +69,7 @@ class SettingsDialogFixture {
 
     std::vector<int32_t> reloads;  // designs passed to LoadPieceImages
     int beeps = 0;                 // warning beeps
+    int helps = 0;                 // help requests
 
   private:
     std::unique_ptr<QTemporaryDir> home_;

@@ -3,7 +3,6 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,7 +11,6 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QUrl>
 #include <QtTest>
 
 #include "components/etched_panel.h"
@@ -54,14 +52,6 @@ void ChooseInNextFileDialog(QObject* owner, const QString& path, bool* shown) {
 }
 
 // Opens whatever the url handler is asked to open.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> urls;
-  public slots:
-    void open(const QUrl& url) { urls << url; }
-};
-
 }  // namespace
 
 class TestSettingsDialog : public QObject {
@@ -80,7 +70,7 @@ class TestSettingsDialog : public QObject {
     void chooserOutcomes_data();
     void chooserOutcomes();
     void standardSoundsButton();
-    void helpOpensTheTextOfTheCurrentFolder();
+    void helpButtonAsksForTheHelpText();
 
   private:
     SettingsDialogFixture fx;
@@ -394,22 +384,11 @@ void TestSettingsDialog::standardSoundsButton() {
     dialog->reject();
 }
 
-void TestSettingsDialog::helpOpensTheTextOfTheCurrentFolder() {
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
-    const QString previous = QDir::currentPath();
-    QDir::setCurrent(fx.Home());
+void TestSettingsDialog::helpButtonAsksForTheHelpText() {
     SettingsRecord record;
     QPointer<SettingsDialog> dialog = fx.Open(record);
-    auto* help = dialog->findChild<QPushButton*>("helpButton");
-    QTest::mouseClick(help, Qt::LeftButton);
-    const int withoutFile = static_cast<int>(recorder.urls.size());
-    WriteFile(fx.Home() + "/Tumbix.txt");
-    QTest::mouseClick(help, Qt::LeftButton);
-    QDir::setCurrent(previous);
-    QDesktopServices::unsetUrlHandler("file");
-    QCOMPARE(withoutFile, 0);
-    QCOMPARE(recorder.urls, QList<QUrl>{QUrl::fromLocalFile(fx.Home() + "/Tumbix.txt")});
+    QTest::mouseClick(dialog->findChild<QPushButton*>("helpButton"), Qt::LeftButton);
+    QCOMPARE(fx.helps, 1);
     QVERIFY(dialog->isVisible());  // help leaves the dialog open
     dialog->reject();
 }
