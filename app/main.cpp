@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     // The task bar shows the application title; the window title is the game's own.
     QApplication::setApplicationName("Tumbix");
 
-    tumbix::MainWindow window;
+    tumbix::MainWindow window(tumbix::SystemServices());
     window.show();
     // The sound device and the joystick open once the first frame is up: opening them takes
     // a few milliseconds that the first paint need not wait for. Should the window never be

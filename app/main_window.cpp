@@ -1,6 +1,7 @@
 // The main window's start-up, layout, menu and commands.
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -13,12 +14,13 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include "app/joystick_poller.h"
+#include "app/window_title.h"
+#include "components/box_placement.h"
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
 #include "core/layout.h"
@@ -35,7 +37,7 @@ namespace tumbix {
 namespace {
 
 QString Str(int id) {
-    return QString::fromUtf8(LoadStr(id).data(), LoadStr(id).size());
+    return QString::fromUtf8(LoadStr(id).data(), static_cast<qsizetype>(LoadStr(id).size()));
 }
 
 // The Gothic faces the layout was drawn with, then their metric stand-ins.
@@ -49,7 +51,34 @@ QFont GothicFont(int pixelSize, bool bold) {
     return font;
 }
 
+// The menu as one table: where each command sits, its text and its shortcut.
+struct MenuEntry {
+    Command command;
+    int menu;  // 0 the game menu, 1 the settings menu
+    const char* text;
+    QKeySequence shortcut;
+    bool separatorBefore;
+};
+
+const MenuEntry kMenu[] = {
+    {Command::Start, 0, "開始(&G)", Qt::Key_G, false},
+    {Command::Stop, 0, "中止(&S)", Qt::Key_S, false},
+    {Command::Pause, 0, "一時停止(&P)", Qt::Key_P, false},
+    {Command::Exit, 0, "終了(&X)", {}, true},
+    {Command::Settings, 1, "設定(&S)...", {}, false},
+    {Command::Help, 1, "ヘルプ(&H)", Qt::Key_F1, true},
+    {Command::About, 1, "バージョン情報(&A)...", {}, false},
+};
+
 }  // namespace
+
+MainWindowServices SystemServices() {
+    MainWindowServices services;
+    services.timerDevice = SystemTimerDevice();
+    services.store = std::make_unique<SettingsStore>();
+    services.openSound = [] { return CreateSdlSoundPlayer(); };
+    return services;
+}
 
 void MainWindow::Guarded(const std::function<void()>& fn) {
     try {
@@ -60,10 +89,12 @@ void MainWindow::Guarded(const std::function<void()>& fn) {
     }
 }
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    setObjectName("TumbixM");
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      store_(std::move(services.store)),
+      timer1_(std::move(services.timerDevice)),
+      openSound_(std::move(services.openSound)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -73,6 +104,9 @@ MainWindow::MainWindow(QWidget* parent)
     layout->setMenuBar(menuBar);
     BuildClientArea();
     layout->addWidget(clientArea_);
+    resumeTimer_.setSingleShot(true);
+    resumeTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&resumeTimer_, &QTimer::timeout, this, &MainWindow::ResumeStep);
     FormCreate();
 }
 
@@ -91,12 +125,12 @@ void MainWindow::FormCreate() {
                 const bool active = state == Qt::ApplicationActive;
                 if (active != active_) {
                     active_ = active;
-                    Guarded([&] { active ? AppOnActivate() : AppOnDeactivate(); });
+                    ApplicationActivated(active);
                 }
             });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         // The session is ending: close as Exit does, so the position is saved.
-        Exit1Click();
+        close();
     });
 
     timer1_.SetEnabled(false);
@@ -108,16 +142,15 @@ void MainWindow::FormCreate() {
     });
 
     game_.Initialise();
-    setWindowTitle(QString::fromStdString(TitleText(game_.State())));
+    setWindowTitle(TitleText(game_.State()));
     BuildTrayMenu();
-    game_.joystick().Calibrate(0, 65535, 0, 65535);
+    game_.joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 
-    store_ = std::make_unique<SettingsStore>();
     PlaceWindow();
     LoadOptions(*store_, settings_);
     ReplaceMissingSoundFiles(settings_);
 
-    tiles_.LoadPieceImages(settings_.Bmp);
+    tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp));
     game_.ResetBoard();
 }
 
@@ -125,92 +158,67 @@ void MainWindow::PlaceWindow() {
     // Centred by default, for the window's designed size: the default well plus the menu.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const WindowLayout designed = LayoutFor(8, 25);
-    auto* menuBar = findChild<QMenuBar*>();
-    const QSize outer(designed.clientWidth,
-                      designed.clientHeight + (menuBar ? menuBar->sizeHint().height() : 0));
-    const WindowPosition pos = ReadWindowPosition(*store_, (screen.height() - outer.height()) / 2,
-                                                  (screen.width() - outer.width()) / 2);
+    const Rect centred =
+        CentredIn({screen.x(), screen.y(), screen.width(), screen.height()}, designed.clientWidth,
+                  designed.clientHeight + layout()->menuBar()->sizeHint().height());
+    const WindowPosition pos = ReadWindowPosition(*store_, centred.top, centred.left);
     placedAt_ = QPoint(pos.Left, pos.Top);
     move(*placedAt_);
 }
 
 void MainWindow::OpenDevices() {
-    if (!player_) {
-        player_ = CreateSdlSoundPlayer();
+    if (!player_ && openSound_) {
+        player_ = openSound_();
         effects_ = std::make_unique<SoundEffects>(*player_);
     }
     if (!joystick_) {
         joystick_ =
             std::make_unique<JoystickPoller>([this](int32_t buttons, uint16_t x, uint16_t y) {
-                if (!stepRunning_ && !droppingInput_) {
-                    Guarded([&] { game_.AppMessage(InputMessage::Joy(buttons, x, y)); });
-                }
+                PlayerInput(InputMessage::Joy(buttons, x, y));
             });
         joystick_->Open();
     }
 }
 
 void MainWindow::BuildMenu(QMenuBar* menuBar) {
-    QMenu* game = menuBar->addMenu("ゲーム(&G)");
-    game->setObjectName("MenuGame");
-    auto add = [this](QMenu* menu, const char* name, const QString& text, const QKeySequence& key) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        a->setShortcut(key);
-        addAction(a);
-        return a;
-    };
-    connect(add(game, "GameGame", "開始(&G)", Qt::Key_G), &QAction::triggered, this,
-            [this] { Guarded([this] { GameGameClick(); }); });
-    connect(add(game, "GameStop", "中止(&S)", Qt::Key_S), &QAction::triggered, this,
-            [this] { Guarded([this] { GameStopClick(); }); });
-    connect(add(game, "GamePause", "一時停止(&P)", Qt::Key_P), &QAction::triggered, this,
-            [this] { Guarded([this] { GamePauseClick(); }); });
-    game->addSeparator()->setObjectName("N2");
-    connect(add(game, "Exit1", "終了(&X)", {}), &QAction::triggered, this,
-            [this] { Exit1Click(); });
-
-    QMenu* set = menuBar->addMenu("設定等(&S)");
-    set->setObjectName("MenuSet");
-    QAction* setup = add(set, "MemuSetup", "設定(&S)...", {});
-    set->addSeparator()->setObjectName("N1");
-    QAction* help = add(set, "MenuHelp", "ヘルプ(&H)", Qt::Key_F1);
-    QAction* about = add(set, "MenuAbout", "バージョン情報(&A)...", {});
-    for (QAction* a : {setup, help, about}) {
-        connect(a, &QAction::triggered, this, [this, a] { Guarded([&] { MemuSetupClick(a); }); });
+    QMenu* menus[2] = {menuBar->addMenu("ゲーム(&G)"), menuBar->addMenu("設定等(&S)")};
+    for (const MenuEntry& entry : kMenu) {
+        QMenu* menu = menus[entry.menu];
+        if (entry.separatorBefore) {
+            menu->addSeparator();
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+        action->setShortcut(entry.shortcut);
+        addAction(action);
+        const Command command = entry.command;
+        connect(action, &QAction::triggered, this, [this, command] {
+            Admit(Arrival::Command, [this, command] { RunCommand(command); });
+        });
+        actions_[static_cast<size_t>(command)] = action;
     }
-}
-
-QAction* MainWindow::action(const char* name) const {
-    return findChild<QAction*>(name);
 }
 
 void MainWindow::BuildClientArea() {
     clientArea_ = new QWidget(this);
-    clientArea_->setObjectName("ClientArea");
     clientArea_->setAutoFillBackground(true);
     QPalette palette = clientArea_->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Button));
     clientArea_->setPalette(palette);
 
     wellCanvas_ = new TileCanvas(clientArea_);
-    wellCanvas_->setObjectName("wellCanvas_");
     previewCanvas_ = new TileCanvas(clientArea_);
-    previewCanvas_->setObjectName("previewCanvas_");
     previewCanvas_->SetBoxSize(48, 48);
 
     counterPanel_ = new EtchedPanel(clientArea_);
-    counterPanel_->setObjectName("counterPanel_");
     counterPanel_->setFont(GothicFont(17, false));
     const PanelLayout places = CounterPanelLayout();
     const char* labelTexts[4] = {"得点", "消し", "総数", "連鎖"};
-    const char* boxNames[4] = {"Score", "Keshi", "Kazu", "Rensa"};
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         counterLabels_[i] = new QLabel(QString::fromUtf8(labelTexts[i]), counterPanel_);
         const Rect& l = places.label[i];
         counterLabels_[i]->setGeometry(l.left, l.top, l.width, l.height);
         auto* box = new QLineEdit(counterPanel_);
-        box->setObjectName(boxNames[i]);
+        box->setObjectName(CounterName(static_cast<Counter>(i)));
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(GothicFont(15, true));
@@ -231,10 +239,15 @@ void MainWindow::BuildClientArea() {
     counterPanel_->setPalette(panelPalette);
     counterPanel_->setEnabled(false);
 
-    bevel_ = new QWidget(clientArea_);
-    bevel_->setObjectName("bevel_");
+    // The lowered box around the client area, drawn over the edges of the well.
+    bevel_ = new QFrame(clientArea_);
+    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    bevel_->setLineWidth(1);
     bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    bevel_->installEventFilter(this);  // paints the lowered frame over the client's edges
+}
+
+QWidget* MainWindow::counterPanel() const {
+    return counterPanel_;
 }
 
 void MainWindow::BuildTrayMenu() {
@@ -244,9 +257,10 @@ void MainWindow::BuildTrayMenu() {
     trayMenu_ = new QMenu(this);
     trayMenu_->addSeparator();
     QAction* centre = trayMenu_->addAction("画面中央へ移動(&D)");
-    centre->setObjectName("CentreCommand");
     connect(centre, &QAction::triggered, this, [this] {
-        Guarded([this] { game_.AppMessage(InputMessage::SysCommand(kSysCmdCentre)); });
+        Admit(Arrival::Command, [this] {
+            Continue(game_.AppMessage(InputMessage::SysCommand(kSysCmdCentre)), StepOrigin::Player);
+        });
     });
     tray_ = new QSystemTrayIcon(QIcon(QPixmap::fromImage(LoadTileImage("APG"))), this);
     tray_->setToolTip(QString::fromUtf8(kApplicationTitle.data(), kApplicationTitle.size()));
@@ -254,52 +268,66 @@ void MainWindow::BuildTrayMenu() {
     tray_->show();
 }
 
-void MainWindow::GameGameClick() {
-    if (game_.State() == GameState::Idle) {
-        // The pointer goes to the right of the well, out of the player's way.
-        QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
+void MainWindow::RunCommand(Command command) {
+    switch (command) {
+        case Command::Start: {
+            const bool fresh = game_.State() == GameState::Idle;
+            if (fresh) {
+                // The pointer goes to the right of the well, out of the player's way.
+                QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
+            }
+            const StepStatus status = game_.GameGameClick();
+            if (fresh) {
+                emit boardReset();
+            }
+            Continue(status, StepOrigin::Player);
+            break;
+        }
+        case Command::Stop:
+            game_.GameStopClick();
+            emit boardReset();
+            break;
+        case Command::Pause:
+            game_.GamePauseClick();
+            break;
+        case Command::Exit:
+            close();
+            break;
+        case Command::Settings:
+        case Command::Help:
+        case Command::About:
+            // The settings menu acts only while no game runs.
+            if (game_.State() != GameState::Idle) {
+                break;
+            }
+            if (command == Command::Settings) {
+                RunSettings();
+            } else if (command == Command::Help) {
+                ShowHelp();
+            } else {
+                ShowAbout();
+            }
+            break;
     }
-    game_.GameGameClick();
 }
 
-void MainWindow::GameStopClick() {
-    game_.GameStopClick();
-}
-
-void MainWindow::GamePauseClick() {
-    game_.GamePauseClick();
-}
-
-void MainWindow::Exit1Click() {
-    close();
-}
-
-void MainWindow::AppOnActivate() {
-    game_.AppOnActivate();
-}
-
-void MainWindow::AppOnDeactivate() {
-    game_.AppOnDeactivate();
-}
-
-void MainWindow::MemuSetupClick(QAction* sender) {
-    if (game_.State() != GameState::Idle) {
-        return;
-    }
-    if (sender == action("MenuAbout")) {
-        ShowAbout();
-    } else if (sender == action("MenuHelp")) {
-        ShowHelp();
-    } else {
-        RunSettings();
-    }
+void MainWindow::ApplicationActivated(bool active) {
+    Admit(Arrival::Command, [this, active] {
+        if (active) {
+            game_.AppOnActivate();
+        } else {
+            game_.AppOnDeactivate();
+        }
+    });
 }
 
 void MainWindow::ShowAbout() {
     if (settings_.Sound) {
         Beep(BeepKind::Information);
     }
-    CenteredMessageDlg(this, Str(kStrAbout), MessageType::Custom, QMessageBox::Ok, 0);
+    RunModal([this] {
+        CenteredMessageDlg(this, Str(kStrAbout), MessageType::Custom, QMessageBox::Ok, 0);
+    });
 }
 
 void MainWindow::ShowHelp() {
@@ -312,19 +340,24 @@ void MainWindow::ShowHelp() {
 
 void MainWindow::RunSettings() {
     SettingsDialogHooks hooks;
-    hooks.LoadPieceImages = [this](int32_t design) { tiles_.LoadPieceImages(design); };
+    hooks.LoadPieceImages = [this](int32_t design) {
+        tiles_.LoadPieceImages(DesignOfStored(design));
+    };
     hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
     hooks.ShowHelp = [this] { ShowHelp(); };
-    // A new dialog each time, filled from the record; it frees itself once closed.
-    auto* Setform = new SettingsDialog(settings_, *store_, std::move(hooks), this);
-    Setform->exec();
+    // A new dialog each time, filled from the record.
+    SettingsDialog dialog(settings_, *store_, std::move(hooks), this);
+    RunModal([&dialog] { dialog.exec(); });
     // The board is reset after the settings, whichever way they were left: a new well size
     // takes effect here, and the empty well is drawn in the current design.
     game_.ResetBoard();
+    emit boardReset();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
+        // A step that waits is carried to its end first, so the game is left whole.
+        FinishStepNow();
         FormClose();
     }
     event->accept();
@@ -332,12 +365,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::FormClose() {
     closed_ = true;
+    held_.clear();
+    resumeTimer_.stop();
     timer1_.SetEnabled(false);
     SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left
     if (joystick_) {
         joystick_->Release();
     }
-    store_.reset();
     if (tray_) {
         tray_->hide();
     }

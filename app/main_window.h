@@ -2,34 +2,41 @@
 // states, input and drawing on the window thread.
 #pragma once
 
-#include <QAction>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "app/input_rule.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/periodic_timer.h"
 #include "core/game.h"
 #include "core/paint.h"
-#include "settings/settings_record.h"
+#include "core/settings_record.h"
+#include "settings/settings_store.h"
+#include "sound/sound_player.h"
 
+class QAction;
 class QMenuBar;
+class QMessageBox;
 class QSystemTrayIcon;
 class QMenu;
 
 namespace tumbix {
 
-class JoystickPoller;
-class SettingsStore;
-class SoundEffects;
-class SoundPlayer;
 class EtchedPanel;
+class JoystickPoller;
+class SoundEffects;
 
 // Timer1 as the game sees it.
 class Timer1Port : public TimerPort {
@@ -45,25 +52,30 @@ class Timer1Port : public TimerPort {
     PeriodicTimer& timer_;
 };
 
+// What the window works with besides Qt: the program passes the real ones, tests their own.
+struct MainWindowServices {
+    // The device Timer1 ticks on.
+    std::shared_ptr<TimerDevice> timerDevice;
+    // Where the options and the window position are kept.
+    std::unique_ptr<SettingsStore> store;
+    // Opens the sound output; called once, when the first frame is on the screen.
+    std::function<std::unique_ptr<SoundPlayer>()> openSound;
+};
+
+// The system timer device, the user's store and SDL's sound output.
+MainWindowServices SystemServices();
+
+// The menu commands.
+enum class Command { Start, Stop, Pause, Exit, Settings, Help, About };
+
 class MainWindow : public QWidget, private GameHost, private PaintSurface {
     Q_OBJECT
   public:
     // Runs the start-up steps: hooks the application's events, rolls the piece after next,
     // places the window and reads the options, loads the tiles and resets the board. The
-    // sound device and the joystick open once the window has been shown.
-    explicit MainWindow(QWidget* parent = nullptr);
+    // sound device and the joystick open once the window has been shown (OpenDevices).
+    explicit MainWindow(MainWindowServices services, QWidget* parent = nullptr);
     ~MainWindow() override;
-
-    // Menu commands.
-    void GameGameClick();
-    void GameStopClick();
-    void GamePauseClick();
-    void Exit1Click();
-    void MemuSetupClick(QAction* sender);
-
-    // The application gained or lost activation.
-    void AppOnActivate();
-    void AppOnDeactivate();
 
     // A tick of Timer1, handed over to the window thread.
     void Timer1Timer();
@@ -71,7 +83,10 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void FormPaint();
     // Opens the sound device and the joystick (done shortly after the window is shown).
     void OpenDevices();
+    // The application gained or lost activation.
+    void ApplicationActivated(bool active);
 
+    QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
     Game& game() { return game_; }
     SettingsRecord& settings() { return settings_; }
     PeriodicTimer& timer1() { return timer1_; }
@@ -79,13 +94,17 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     TileCanvas* previewCanvas() const { return previewCanvas_; }
     QLineEdit* counterBox(Counter c) const { return counterBoxes_[static_cast<size_t>(c)]; }
     QWidget* clientArea() const { return clientArea_; }
-    QAction* action(const char* name) const;
-    bool StepRunning() const { return stepRunning_; }
+    QWidget* counterPanel() const;
+    // A landing, bomb or game over is waiting for a pause, a sound or the notice.
+    bool InStep() const { return game_.InStep(); }
 
   signals:
-    // A step that a tick started has ended and the input that arrived meanwhile is gone.
-    void tickStepFinished();
-    // The game asked for sound effect 1-3, whether or not a device plays it: lets a test
+    // A step of the game (a tick, a key, a command) has ended, and so has any input it held.
+    void stepFinished();
+    // The board was reset by a command (Start from Idle, Stop, the settings): the well is
+    // empty and the counters read zero.
+    void boardReset();
+    // The game asked for a sound effect, whether or not a device plays it: lets a test
     // follow the landings and erasures the game reports.
     void effectRequested(int effect, bool synchronous);
 
@@ -101,12 +120,28 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void BuildTrayMenu();
     void PlaceWindow();
     void SettlePlacement();
+    void RunCommand(Command command);
     void AppMessage(QObject* receiver, QEvent* event);
-    void DropInputOfTickStep();
-    void FlushDrawing();
+    void PlayerInput(const InputMessage& message);
     void ShowAbout();
     void ShowHelp();
     void RunSettings();
+
+    // --- The step that waits ---
+
+    // Takes the status a step handed back: waits as it asks, or ends the step.
+    void Continue(StepStatus status, StepOrigin origin);
+    void ResumeStep();
+    // Hands input and commands kept during the step to the game, in order.
+    void EndStep();
+    // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
+    void RunModal(const std::function<void()>& show);
+    // Runs a waiting step to its end at once, without its pauses, sounds or notice.
+    void FinishStepNow();
+    // Acts on an arrival now, keeps it for the step's end, or lets it go.
+    void Admit(Arrival arrival, std::function<void()> act);
+    void FlushDrawing();
+
     // Runs fn; an error no handler deals with is shown in a box and play goes on.
     void Guarded(const std::function<void()>& fn);
 
@@ -116,7 +151,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
     void Pause(int32_t ms) override;
-    void PlayEffect(int effect, bool synchronous) override;
+    void PlayEffect(SoundEffect effect, bool synchronous) override;
     void Beep(BeepKind kind) override;
     void ShowState(GameState state) override;
     void ShowGameOver() override;
@@ -129,30 +164,38 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void FillPreviewBlack() override;
 
     SettingsRecord settings_;
+    std::unique_ptr<SettingsStore> store_;
     PeriodicTimer timer1_;
     Timer1Port timerPort_{timer1_};
     Game game_{settings_, *this, timerPort_};
     TileSet tiles_;
 
     QWidget* clientArea_ = nullptr;
-    QWidget* bevel_ = nullptr;
+    QFrame* bevel_ = nullptr;
     TileCanvas* wellCanvas_ = nullptr;
     TileCanvas* previewCanvas_ = nullptr;
     EtchedPanel* counterPanel_ = nullptr;
     std::array<QLineEdit*, 4> counterBoxes_{};
     std::array<QLabel*, 4> counterLabels_{};
+    std::array<QAction*, 7> actions_{};
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
 
-    std::unique_ptr<SettingsStore> store_;
+    std::function<std::unique_ptr<SoundPlayer>()> openSound_;
     std::unique_ptr<SoundPlayer> player_;
     std::unique_ptr<SoundEffects> effects_;
     std::unique_ptr<JoystickPoller> joystick_;
 
+    // The step that waits, and what arrived meanwhile.
+    StepOrigin stepOrigin_ = StepOrigin::None;
+    std::deque<std::function<void()>> held_;
+    QTimer resumeTimer_;
+    std::chrono::steady_clock::time_point soundEndsAt_{};
+    QPointer<QMessageBox> notice_;
+    bool finishingStep_ = false;  // running the step to its end at once: no waits, no sound
+    int modalDepth_ = 0;          // the settings dialog or a message box is open
+
     std::atomic<bool> tickPosted_{false};
-    bool stepRunning_ = false;    // a step that a tick started is being carried out
-    bool stepHeld_ = false;       // ...and it held the thread: a pause, a sound, a notice
-    bool droppingInput_ = false;  // input that arrived during that step is being let go
     bool closed_ = false;
     bool active_ = false;
     // Where the window's frame was placed at start, until the window manager's frame is known.

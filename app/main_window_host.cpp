@@ -1,16 +1,16 @@
-// What the game asks of the main window: drawing, counters, pauses, sounds, the title, the
-// game-over notice; and the application-wide input hook.
+// What the game asks of the main window (drawing, counters, pauses, sounds, the title, the
+// game-over notice), the step that waits, and the application-wide input hook.
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
-#include <QThread>
 #include <QWindow>
 
 #include "app/key_codes.h"
 #include "app/main_window.h"
+#include "app/window_title.h"
+#include "components/box_placement.h"
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
 #include "core/layout.h"
@@ -51,43 +51,50 @@ void MainWindow::SetCounterText(Counter counter, const std::string& text) {
 }
 
 void MainWindow::FlushDrawing() {
-    stepHeld_ = stepHeld_ || stepRunning_;  // every caller is about to hold the thread
-    // Before the thread blocks, everything drawn so far goes on the screen.
+    // Before a wait, everything drawn so far goes on the screen, so each chain step is seen.
+    if (finishingStep_) {
+        return;
+    }
     wellCanvas_->Flush();
     previewCanvas_->Flush();
     counterPanel_->repaint();
 }
 
-void MainWindow::Pause(int32_t ms) {
+void MainWindow::Pause(int32_t) {
     FlushDrawing();
-    QThread::msleep(static_cast<unsigned long>(ms));
 }
 
-void MainWindow::PlayEffect(int effect, bool synchronous) {
-    emit effectRequested(effect, synchronous);
+void MainWindow::PlayEffect(SoundEffect effect, bool synchronous) {
+    emit effectRequested(EffectNumber(effect), synchronous);
     if (synchronous) {
         FlushDrawing();
     }
-    if (effects_) {
-        effects_->Play(settings_, effect, synchronous);
+    std::chrono::milliseconds length{0};
+    if (effects_ && !finishingStep_) {
+        length = effects_->Play(settings_, effect);
     }
+    soundEndsAt_ = std::chrono::steady_clock::now() + length;
 }
 
 void MainWindow::Beep(BeepKind kind) {
-    if (effects_) {
+    if (effects_ && !finishingStep_) {
         effects_->Beep(kind);
     }
 }
 
 void MainWindow::ShowState(GameState state) {
-    setWindowTitle(QString::fromStdString(TitleText(state)));
+    setWindowTitle(TitleText(state));
 }
 
 void MainWindow::ShowGameOver() {
     FlushDrawing();
+    if (finishingStep_) {
+        return;  // the window is closing: nobody is left to read the notice
+    }
     const std::string_view text = LoadStr(kStrGameOver);
-    CenteredMessageDlg(this, QString::fromUtf8(text.data(), static_cast<int>(text.size())),
-                       MessageType::Custom, QMessageBox::Ok, 0);
+    notice_ = OpenCenteredMessage(
+        this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+        MessageType::Custom, QMessageBox::Ok, [this](ModalResult) { ResumeStep(); });
 }
 
 void MainWindow::Minimise() {
@@ -99,9 +106,9 @@ void MainWindow::Centre() {
         showNormal();
     }
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    const QSize outer = frameGeometry().size();
-    move(std::max(0, desktop.left() + (desktop.width() - outer.width()) / 2),
-         std::max(0, desktop.top() + (desktop.height() - outer.height()) / 2));
+    const Rect centred = CentredIn({desktop.x(), desktop.y(), desktop.width(), desktop.height()},
+                                   frameGeometry().width(), frameGeometry().height());
+    move(std::max(0, centred.left), std::max(0, centred.top));
 }
 
 uint32_t MainWindow::ClockMs() {
@@ -128,58 +135,130 @@ void MainWindow::FormPaint() {
 
 void MainWindow::Timer1Timer() {
     tickPosted_ = false;
-    if (stepRunning_ || droppingInput_) {
-        // A nested event loop (a modal notice, the input drain) delivered the tick: take it
-        // once the step or the drain is over.
-        QMetaObject::invokeMethod(this, &MainWindow::Timer1Timer, Qt::QueuedConnection);
-        tickPosted_ = true;
+    // The timer is off while a step waits; a tick posted before that is dropped.
+    if (InStep() || closed_) {
         return;
     }
-    if (!timer1_.Enabled()) {
-        return;  // switched off since the tick was posted: dropped
-    }
-    stepHeld_ = false;
-    stepRunning_ = true;
-    Guarded([this] { game_.Timer1Timer(); });
-    stepRunning_ = false;
-    // A plain fall of one row never waits; only a step that held the thread (a chain or bomb
-    // pause, a sound played to its end, the game-over notice) can have input waiting that
-    // arrived during it.
-    if (stepHeld_) {
-        DropInputOfTickStep();
-    }
-    emit tickStepFinished();
+    Guarded([this] { Continue(game_.Timer1Timer(), StepOrigin::Tick); });
 }
 
-void MainWindow::DropInputOfTickStep() {
-    // Keys and joystick positions that arrived while the step held the window thread belong
-    // to a moment when no play input was accepted: let them pass now, as outside play, so
-    // that they are dropped (Escape still minimises). Commands that arrived meanwhile take
-    // effect here, after the step.
-    droppingInput_ = true;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    droppingInput_ = false;
+void MainWindow::Continue(StepStatus status, StepOrigin origin) {
+    using Wait = StepStatus::Wait;
+    if (status.Finished()) {
+        EndStep();
+        return;
+    }
+    stepOrigin_ = origin;
+    switch (status.wait) {
+        case Wait::Nothing:
+            break;
+        case Wait::Pause:
+            resumeTimer_.start(status.pauseMs);
+            break;
+        case Wait::Sound: {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+                soundEndsAt_ - std::chrono::steady_clock::now());
+            resumeTimer_.start(std::max<int>(0, static_cast<int>(left.count())));
+            break;
+        }
+        case Wait::Notice:
+            break;  // the notice's closing resumes the step
+    }
+}
+
+void MainWindow::ResumeStep() {
+    if (!InStep() || finishingStep_) {
+        return;
+    }
+    const StepOrigin origin = stepOrigin_;
+    Guarded([&] { Continue(game_.Resume(), origin); });
+    if (!InStep() && stepOrigin_ != StepOrigin::None) {
+        EndStep();  // the step failed on the way and was abandoned
+    }
+}
+
+void MainWindow::EndStep() {
+    stepOrigin_ = StepOrigin::None;
+    // What arrived during the step acts now, in order, until one of them starts a step of
+    // its own; the rest waits for that one's end.
+    while (!held_.empty() && !InStep() && !closed_) {
+        std::function<void()> act = std::move(held_.front());
+        held_.pop_front();
+        Guarded(act);
+    }
+    if (!InStep()) {
+        emit stepFinished();
+    }
+}
+
+void MainWindow::RunModal(const std::function<void()>& show) {
+    ++modalDepth_;
+    show();
+    --modalDepth_;
+    if (modalDepth_ == 0 && !InStep()) {
+        EndStep();
+    }
+}
+
+void MainWindow::FinishStepNow() {
+    if (!InStep()) {
+        return;
+    }
+    resumeTimer_.stop();
+    finishingStep_ = true;
+    if (notice_) {
+        notice_->close();
+    }
+    Guarded([this] {
+        for (StepStatus status = game_.Resume(); !status.Finished(); status = game_.Resume()) {
+        }
+    });
+    finishingStep_ = false;
+    stepOrigin_ = StepOrigin::None;
+    held_.clear();
+}
+
+void MainWindow::Admit(Arrival arrival, std::function<void()> act) {
+    if (closed_) {
+        return;
+    }
+    // While a dialog of the window's own is open, commands wait for it as they wait for a step.
+    if (arrival == Arrival::Command && modalDepth_ > 0) {
+        held_.push_back(std::move(act));
+        return;
+    }
+    switch (FateOf(InStep() ? stepOrigin_ : StepOrigin::None, arrival)) {
+        case Fate::ActNow:
+            Guarded(act);
+            break;
+        case Fate::Queue:
+            held_.push_back(std::move(act));
+            break;
+        case Fate::Drop:
+            break;
+        case Fate::MinimiseOnly:
+            Minimise();
+            break;
+    }
+}
+
+void MainWindow::PlayerInput(const InputMessage& message) {
+    Arrival arrival = Arrival::Joystick;
+    if (message.kind == InputMessage::Kind::KeyDown) {
+        arrival = message.code == kVkEscape ? Arrival::Escape : Arrival::PlayKey;
+    }
+    Admit(arrival, [this, message] { Continue(game_.AppMessage(message), StepOrigin::Player); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == bevel_ && event->type() == QEvent::Paint) {
-        // The lowered box around the client area, over the edges of the well.
-        QPainter painter(bevel_);
-        const QRect r = bevel_->rect().adjusted(0, 0, -1, -1);
-        painter.setPen(palette().color(QPalette::Dark));
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-        return true;
-    }
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         SettlePlacement();
     }
+    // While a step waits the canvases hold what the player should see; only between steps
+    // is the picture rebuilt from the game.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle() &&
-        windowHandle()->isExposed() && !stepRunning_) {
+        windowHandle()->isExposed() && !InStep()) {
         FormPaint();
     }
     AppMessage(watched, event);
@@ -193,16 +272,9 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
         return;
     }
     const int32_t vk = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
-    if (vk == 0) {
-        return;
+    if (vk != 0) {
+        PlayerInput(InputMessage::Key(vk));
     }
-    if (droppingInput_ || stepRunning_) {
-        if (vk == kVkEscape) {
-            Minimise();
-        }
-        return;
-    }
-    Guarded([&] { game_.AppMessage(InputMessage::Key(vk)); });
 }
 
 }  // namespace tumbix

@@ -5,7 +5,7 @@
 
 namespace tumbix {
 
-void TileSet::LoadPieceImages(int32_t design) {
+void TileSet::LoadPieceImages(TileDesign design) {
     // The blank and the bomb first, then the seven colours of the design.
     for (int index : {0, 8, 1, 2, 3, 4, 5, 6, 7}) {
         images_[index] =

@@ -5,13 +5,15 @@
 #include <array>
 #include <cstdint>
 
+#include "core/settings_record.h"
+
 namespace tumbix {
 
 class TileSet {
   public:
-    // Loads the design's nine images (0 fruit, anything else blocks); squares already on
-    // screen keep the old design until they are drawn again.
-    void LoadPieceImages(int32_t design);
+    // Loads the design's nine images; squares already on screen keep the old design until
+    // they are drawn again.
+    void LoadPieceImages(TileDesign design);
     // Tile k (0 blank, 1-7 colours, 8 bomb) enlarged by a whole factor without smoothing;
     // null for any other code.
     const QImage& Scaled(int32_t k, int scale);

@@ -1,5 +1,6 @@
 // Time from a key press reaching the main window to the moved piece being painted and handed
 // to the window system, in process on whatever platform QT_QPA_PLATFORM names.
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -124,14 +125,14 @@ int main(int argc, char** argv) {
     if (keys < 1 || keys > 1000000) {
         return Fail("usage: key_to_screen [key presses, 1 to 1000000; default 1000]");
     }
-    MainWindow window;
+    MainWindow window(SystemServices());
     window.show();
     window.OpenDevices();
     window.activateWindow();
     if (!WaitFor([&] { return window.windowHandle()->isExposed(); }, 10000)) {
         return Fail("the main window was never exposed");
     }
-    window.GameGameClick();
+    window.action(Command::Start)->trigger();
     // No fall during the run: every paint is the one the key asked for.
     window.timer1().SetInterval(1000000);
     WaitFor([] { return false; }, 300);  // let activation and the first frames settle

@@ -38,7 +38,7 @@ struct Scene {
         game.queue().current = piece;
         game.position() = position;
         timer.interval = kStartInterval;
-        game.LandPiece();
+        RunStepToEnd(game, game.LandPiece());
     }
 };
 

@@ -1,22 +1,28 @@
-// Where a message box goes: centred over a window, pulled back inside the work area.
+// Centring in an area and over a window, pulled back inside the work area.
 #include "components/box_placement.h"
 
 namespace tumbix {
 
-BoxPos CenteredBoxPos(const BoxRect& form, int boxWidth, int boxHeight, const WorkArea& work) {
+Rect CentredIn(const Rect& area, int width, int height) {
     // C++ division truncates toward zero, which is the rounding wanted for odd differences.
-    BoxPos pos{(form.width - boxWidth) / 2 + form.left, (form.height - boxHeight) / 2 + form.top};
-    if (pos.left + boxWidth > work.right) {
-        pos.left = work.right - boxWidth;
+    return {area.left + (area.width - width) / 2, area.top + (area.height - height) / 2, width,
+            height};
+}
+
+Point CenteredBoxPos(const Rect& form, int boxWidth, int boxHeight, const Rect& work) {
+    const Rect centred = CentredIn(form, boxWidth, boxHeight);
+    Point pos{centred.left, centred.top};
+    if (pos.x + boxWidth > work.Right()) {
+        pos.x = work.Right() - boxWidth;
     }
-    if (pos.top + boxHeight > work.bottom) {
-        pos.top = work.bottom - boxHeight;
+    if (pos.y + boxHeight > work.Bottom()) {
+        pos.y = work.Bottom() - boxHeight;
     }
-    if (pos.left < work.left) {
-        pos.left = work.left;
+    if (pos.x < work.left) {
+        pos.x = work.left;
     }
-    if (pos.top < work.top) {
-        pos.top = work.top;
+    if (pos.y < work.top) {
+        pos.y = work.top;
     }
     return pos;
 }

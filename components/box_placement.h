@@ -1,32 +1,16 @@
-// Where a message box goes: centred over a window, pulled back inside the work area.
+// Where windows and message boxes go: centred in an area or over a window, kept in the work area.
 #pragma once
+
+#include "core/rect.h"
 
 namespace tumbix {
 
-struct BoxRect {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+// A width x height rectangle centred in area (halves truncated toward zero).
+Rect CentredIn(const Rect& area, int width, int height);
 
-// The work area as its edges; right and bottom are one past the last pixel.
-struct WorkArea {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-};
-
-struct BoxPos {
-    int left = 0;
-    int top = 0;
-    friend bool operator==(const BoxPos&, const BoxPos&) = default;
-};
-
-// Centres a box of boxWidth x boxHeight over form (halves truncated toward zero), then moves it
-// left/up to end inside the work area and finally right/down to start inside it, so a box larger
-// than the work area keeps its left and top edges visible.
-BoxPos CenteredBoxPos(const BoxRect& form, int boxWidth, int boxHeight, const WorkArea& work);
+// Centres a box of boxWidth x boxHeight over form, then moves it left/up to end inside the
+// work area and finally right/down to start inside it, so a box larger than the work area
+// keeps its left and top edges visible. Returns the box's top-left corner.
+Point CenteredBoxPos(const Rect& form, int boxWidth, int boxHeight, const Rect& work);
 
 }  // namespace tumbix

@@ -15,41 +15,37 @@
 namespace tumbix {
 namespace {
 
-WorkArea WorkAreaOf(QWidget* form) {
-    QScreen* screen = form != nullptr ? form->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
-    }
-    const QRect r = screen->availableGeometry();
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+Rect RectOf(const QRect& r) {
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
-BoxRect FormRectOf(QWidget* form, const WorkArea& work) {
-    if (form == nullptr) {
-        return {work.left, work.top, work.right - work.left, work.bottom - work.top};
-    }
-    const QRect r = form->frameGeometry();
-    return {r.x(), r.y(), r.width(), r.height()};
+Rect WorkAreaOf(QWidget* form) {
+    QScreen* screen = form != nullptr ? form->screen() : QGuiApplication::primaryScreen();
+    return screen != nullptr ? RectOf(screen->availableGeometry()) : Rect{};
+}
+
+Rect FormRectOf(QWidget* form, const Rect& work) {
+    return form != nullptr ? RectOf(form->frameGeometry()) : work;
 }
 
 // Qt sizes a message box in its show event, so the placement waits for it; moving there, before
 // the window is mapped, also keeps Qt's own centring from showing first.
 class CenteredBox : public QMessageBox {
   public:
-    CenteredBox(QWidget* form, const WorkArea& work) : form_(form), work_(work) {}
+    CenteredBox(QWidget* form, const Rect& work) : form_(form), work_(work) {}
 
   protected:
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);
         const QSize size = frameGeometry().size();
-        const BoxPos pos =
+        const Point pos =
             CenteredBoxPos(FormRectOf(form_, work_), size.width(), size.height(), work_);
-        move(pos.left, pos.top);
+        move(pos.x, pos.y);
     }
 
   private:
     QWidget* form_;
-    WorkArea work_;
+    Rect work_;
 };
 
 void ApplyType(QMessageBox& box, MessageType type) {
@@ -73,6 +69,27 @@ void ApplyType(QMessageBox& box, MessageType type) {
             box.setIcon(QMessageBox::NoIcon);
             break;
     }
+}
+
+// The box with its type, text and buttons, placed once it is shown; owned by the caller.
+std::unique_ptr<QMessageBox> MakeBox(QWidget* form, const QString& message, MessageType dialogType,
+                                     QMessageBox::StandardButtons buttons) {
+    auto box = std::make_unique<CenteredBox>(form, WorkAreaOf(form));
+    ApplyType(*box, dialogType);
+    box->setTextFormat(Qt::PlainText);  // the texts' leading spaces centre them
+    QString text = message;
+    box->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box->setStandardButtons(buttons);
+    if (buttons == QMessageBox::Ok) {
+        box->setDefaultButton(QMessageBox::Ok);
+        box->setEscapeButton(QMessageBox::Ok);
+    }
+    return box;
+}
+
+ModalResult ResultOf(QMessageBox& box) {
+    QAbstractButton* clicked = box.clickedButton();
+    return clicked != nullptr ? ModalResultOf(box.standardButton(clicked)) : ModalResult::Cancel;
 }
 
 }  // namespace
@@ -107,22 +124,26 @@ ModalResult ModalResultOf(QMessageBox::StandardButton button) {
 
 ModalResult CenteredMessageDlg(QWidget* form, const QString& message, MessageType dialogType,
                                QMessageBox::StandardButtons buttons, int32_t helpContext) {
-    const WorkArea work = WorkAreaOf(form);
     // Owned here and by no parent, so that it is destroyed on every way out, throws included.
-    auto box = std::make_unique<CenteredBox>(form, work);
-    ApplyType(*box, dialogType);
-    box->setTextFormat(Qt::PlainText);  // the texts' leading spaces centre them
-    QString text = message;
-    box->setText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box->setStandardButtons(buttons);
-    if (buttons == QMessageBox::Ok) {
-        box->setDefaultButton(QMessageBox::Ok);
-        box->setEscapeButton(QMessageBox::Ok);
-    }
+    std::unique_ptr<QMessageBox> box = MakeBox(form, message, dialogType, buttons);
     box->setProperty("helpContext", helpContext);
     box->exec();
-    QAbstractButton* clicked = box->clickedButton();
-    return clicked != nullptr ? ModalResultOf(box->standardButton(clicked)) : ModalResult::Cancel;
+    return ResultOf(*box);
+}
+
+QMessageBox* OpenCenteredMessage(QWidget* form, const QString& message, MessageType dialogType,
+                                 QMessageBox::StandardButtons buttons,
+                                 std::function<void(ModalResult)> closed) {
+    QMessageBox* box = MakeBox(form, message, dialogType, buttons).release();
+    box->setParent(form, box->windowFlags());  // goes with the form, if it goes first
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(box, &QDialog::finished, box, [box, closed = std::move(closed)] {
+        if (closed) {
+            closed(ResultOf(*box));
+        }
+    });
+    box->open();
+    return box;
 }
 
 }  // namespace tumbix

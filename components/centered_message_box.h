@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -38,5 +39,12 @@ ModalResult ModalResultOf(QMessageBox::StandardButton button);
 // property.
 ModalResult CenteredMessageDlg(QWidget* form, const QString& message, MessageType dialogType,
                                QMessageBox::StandardButtons buttons, int32_t helpContext);
+
+// The same box without waiting for it: shown window-modal over form and returned at once; it
+// deletes itself once closed, after calling closed with its result. The caller runs no
+// nested event loop.
+QMessageBox* OpenCenteredMessage(QWidget* form, const QString& message, MessageType dialogType,
+                                 QMessageBox::StandardButtons buttons,
+                                 std::function<void(ModalResult)> closed);
 
 }  // namespace tumbix

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "components/timer_device.h"
+#include "core/timer_port.h"
 
 namespace tumbix {
 
@@ -69,8 +70,8 @@ class PeriodicTimer {
     TickHandler retired_;           // a handler replaced from inside itself, freed once it returns
     bool dispatching_ = false;      // OnTimer is running on the device thread
     uint32_t armedResolution_ = 0;  // the period request the running event holds
-    uint32_t periodMin_ = 1;
-    uint32_t periodMax_ = 1'000'000;
+    uint32_t periodMin_ = kTimerMinPeriod;
+    uint32_t periodMax_ = kTimerMaxPeriod;
 };
 
 }  // namespace tumbix

@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "components/timer_device.h"
+#include "core/timer_port.h"
 
 namespace tumbix {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr uint32_t kMinPeriod = 1;
-constexpr uint32_t kMaxPeriod = 1'000'000;
+constexpr uint32_t kMinPeriod = kTimerMinPeriod;
+constexpr uint32_t kMaxPeriod = kTimerMaxPeriod;
 // Timer slack of the device thread while a period request is outstanding. 0 would mean "the
 // thread's default" to prctl, so the finest value is 1 ns.
 constexpr unsigned long kRequestedSlackNs = 1;

@@ -39,7 +39,7 @@ void Game::ResetBoard() {
     }
 }
 
-void Game::GameGameClick() {
+StepStatus Game::GameGameClick() {
     if (state_ == GameState::Paused) {
         SetState(GameState::Playing);
         timer_.SetEnabled(true);
@@ -50,8 +50,9 @@ void Game::GameGameClick() {
         position_ = {(settings_.SizeX - 1) / 2, 0};
         SetState(GameState::Playing);
         timer_.SetInterval(kStartInterval);
-        SpawnPiece();
+        return SpawnPiece();
     }
+    return StepStatus::Done();
 }
 
 void Game::GameStopClick() {
@@ -87,30 +88,30 @@ bool Game::ActivePlay() const {
     return state_ == GameState::Playing && timer_.Enabled();
 }
 
-void Game::AppMessage(const InputMessage& message) {
+StepStatus Game::AppMessage(const InputMessage& message) {
     if (!ActivePlay()) {
-        if (message.kind == InputMessage::Kind::KeyDown && message.wParam == kVkEscape) {
+        if (message.kind == InputMessage::Kind::KeyDown && message.code == kVkEscape) {
             host_.Minimise();
         } else if (message.kind == InputMessage::Kind::SysCommand &&
-                   message.wParam == kSysCmdCentre) {
+                   message.code == kSysCmdCentre) {
             host_.Centre();
         }
-        return;
+        return StepStatus::Done();
     }
 
-    int32_t action = kActNone;
+    KeyAction action = KeyAction::None;
     if (message.kind == InputMessage::Kind::KeyDown) {
-        action = KeyAction(message.wParam, settings_);
+        action = ActionOfKey(message.code, settings_);
     } else if (message.kind == InputMessage::Kind::JoyMove) {
-        action = joystick_.Action(message.wParam, message.lParam & 0xFFFFu, message.lParam >> 16);
+        action = joystick_.Action(message.code, message.x, message.y);
     }
 
-    if (action < 7) {
-        DoAction(action);
-    } else if (action == kActPauseMinimise) {
+    if (action == KeyAction::PauseMinimise) {
         GamePauseClick();
         host_.Minimise();
+        return StepStatus::Done();
     }
+    return DoAction(action);
 }
 
 void Game::SetState(GameState state) {
@@ -130,15 +131,19 @@ void Game::AddToCounter(Counter counter, int64_t amount) {
     SetCounter(counter, counters_.Value(counter) + amount);
 }
 
-void Game::PlayEffect(int effect, bool synchronous) {
-    if (settings_.Sound) {
-        host_.PlayEffect(effect, synchronous);
+bool Game::PlayEffect(SoundEffect effect, bool synchronous) {
+    if (!settings_.Sound) {
+        return false;
     }
+    host_.PlayEffect(effect, synchronous);
+    return synchronous;
 }
 
-void Game::PauseFor(int32_t ms) {
+StepStatus Game::PauseFor(int32_t ms) {
     // Only a hand-edited option can be negative; it means no pause at all.
-    host_.Pause(std::max(ms, 0));
+    const int32_t pause = std::max(ms, 0);
+    host_.Pause(pause);
+    return StepStatus::PauseFor(pause);
 }
 
 void Game::DrawPiece() {

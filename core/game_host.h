@@ -5,17 +5,16 @@
 #include <string>
 
 #include "core/game_state.h"
+#include "core/sound_effect.h"
 
 namespace tumbix {
 
 enum class Counter { Score, Keshi, Kazu, Rensa };
 enum class BeepKind { Warning, Information };
 
-// Sound effect numbers.
-inline constexpr int kEraseEffect = 1;
-inline constexpr int kBombEffect = 2;
-inline constexpr int kLandingEffect = 3;
-
+// None of these calls blocks. Where the rules wait (a pause, a sound played to its end, the
+// game-over notice), the host is told here and the game's step hands back what it waits for
+// (see StepStatus); the host resumes the step once that is over.
 class GameHost {
   public:
     virtual ~GameHost() = default;
@@ -29,14 +28,14 @@ class GameHost {
     virtual void FitLayout(int32_t sizeX, int32_t sizeY) = 0;
     // A counter box's text has changed to text.
     virtual void SetCounterText(Counter counter, const std::string& text) = 0;
-    // Blocks for ms milliseconds (0 or more); what was drawn must be on screen first.
+    // A pause of ms milliseconds (0 or more) begins: what was drawn goes on the screen now.
     virtual void Pause(int32_t ms) = 0;
-    // Plays sound effect 1-3; a synchronous effect returns when the sound has ended.
-    virtual void PlayEffect(int effect, bool synchronous) = 0;
+    // Starts a sound effect; the step waits for the end of a synchronous one.
+    virtual void PlayEffect(SoundEffect effect, bool synchronous) = 0;
     virtual void Beep(BeepKind kind) = 0;
     // The game state, and with it the window title, has changed.
     virtual void ShowState(GameState state) = 0;
-    // Shows the modal game-over notice and returns when it is closed.
+    // Shows the game-over notice; the step waits until it is closed.
     virtual void ShowGameOver() = 0;
     // Minimises the main window.
     virtual void Minimise() = 0;

@@ -46,54 +46,145 @@ int64_t RunPoints(int64_t n, int64_t pass) {
     return square * (n == 3 ? 1 : n == 4 ? 2 : n == 5 ? 3 : 5);
 }
 
-void Game::LandPiece() {
+StepStatus Game::LandPiece() {
     for (int32_t k = 0; k < 3; ++k) {
         board_.SetCell(position_.x, position_.y - k, queue_.current[k]);
     }
     if (queue_.current[0] == kBombCell) {
-        DetonateBomb(board_.GetCell(position_.x, position_.y + 1));
+        bombTarget_ = board_.GetCell(position_.x, position_.y + 1);
+        phase_ = Phase::BombBlast;
     } else {
-        PlayEffect(kLandingEffect, false);
+        PlayEffect(SoundEffect::Landing, false);
         AddToCounter(Counter::Kazu, 1);
+        phase_ = Phase::AfterImpact;
     }
-
-    timer_.SetInterval(SpedUpInterval(timer_.Interval()));
-    SetCounter(Counter::Rensa, 0);
-
-    int32_t passNumber = 1;
-    bool erased = false;
-    while (ChainPass(passNumber, erased)) {
-    }
-    if (erased) {
-        AddToCounter(Counter::Rensa, 1);
-    }
-    SpawnPiece();
+    return RunLanding();
 }
 
-bool Game::ChainPass(int32_t& passNumber, bool& erased) {
+void RunStepToEnd(Game& game, StepStatus status) {
+    while (!status.Finished()) {
+        status = game.Resume();
+    }
+}
+
+StepStatus Game::Resume() {
+    return InStep() ? RunLanding() : StepStatus::Done();
+}
+
+StepStatus Game::RunLanding() {
+    try {
+        while (phase_ != Phase::Idle) {
+            const StepStatus status = RunPhase();
+            if (!status.Finished()) {
+                return status;
+            }
+        }
+    } catch (...) {
+        phase_ = Phase::Idle;  // a failed step must not leave the game waiting for ever
+        throw;
+    }
+    return StepStatus::Done();
+}
+
+// One phase of the landing; Done means "go on with the next phase at once".
+StepStatus Game::RunPhase() {
+    switch (phase_) {
+        case Phase::Idle:
+            break;
+        case Phase::BombBlast:
+            board_.ClearMarks();
+            phase_ = Phase::BombPause;
+            if (PlayEffect(SoundEffect::Bomb, true)) {
+                return StepStatus::SoundEnd();
+            }
+            break;
+        case Phase::BombPause:
+            phase_ = Phase::BombRemoval;
+            return PauseFor(kBombPause);
+        case Phase::BombRemoval:
+            BombRemoval();
+            // On the floor the bomb removed only itself, and nothing lies above it.
+            if (bombTarget_ == kWall) {
+                phase_ = Phase::AfterImpact;
+                break;
+            }
+            for (int32_t x = 0; x < board_.SizeX(); ++x) {
+                SettleColumnAfterBomb(board_, x);
+            }
+            if (SomethingFellInto(true)) {
+                phase_ = Phase::BombRedraw;
+                return PauseFor(settings_.Wait);
+            }
+            phase_ = Phase::BombEraseSound;
+            break;
+        case Phase::BombRedraw:
+            RedrawSettledColumns();
+            phase_ = Phase::BombEraseSound;
+            break;
+        case Phase::BombEraseSound:
+            phase_ = Phase::AfterImpact;
+            if (PlayEffect(SoundEffect::Erase, true)) {
+                return StepStatus::SoundEnd();
+            }
+            break;
+        case Phase::AfterImpact:
+            timer_.SetInterval(SpedUpInterval(timer_.Interval()));
+            SetCounter(Counter::Rensa, 0);
+            passNumber_ = 1;
+            erased_ = false;
+            phase_ = Phase::PassScan;
+            break;
+        case Phase::PassScan:
+            ScanPass();
+            if (fell_) {
+                phase_ = Phase::PassRedraw;
+                return PauseFor(settings_.Wait);
+            }
+            phase_ = Phase::PassEraseSound;
+            break;
+        case Phase::PassRedraw:
+            ++passNumber_;
+            RedrawSettledColumns();
+            phase_ = Phase::PassEraseSound;
+            break;
+        case Phase::PassEraseSound:
+            phase_ = Phase::PassCount;
+            if (erased_ && PlayEffect(SoundEffect::Erase, true)) {
+                return StepStatus::SoundEnd();
+            }
+            break;
+        case Phase::PassCount:
+            AddToInterval(passPoints_);
+            AddToCounter(Counter::Score, passPoints_);
+            AddToCounter(Counter::Keshi, passRuns_);
+            if (fell_) {
+                SetCounter(Counter::Rensa, passNumber_ - 1);
+            }
+            phase_ = fell_ ? Phase::PassScan : Phase::Spawn;
+            break;
+        case Phase::Spawn:
+            if (erased_) {
+                AddToCounter(Counter::Rensa, 1);
+            }
+            phase_ = Phase::Idle;
+            return SpawnPiece();
+        case Phase::GameOverNotice:
+            phase_ = Phase::Idle;  // the notice has been closed: the game is over
+            break;
+    }
+    return StepStatus::Done();
+}
+
+// The first half of a chain pass: scan, erase, settle; the pause follows when cells fell.
+void Game::ScanPass() {
     board_.ClearMarks();
-    int64_t runs = 0;
-    const int64_t points = ScanRuns(passNumber, runs);
-    erased = EraseMarked();
+    passRuns_ = 0;
+    passPoints_ = ScanRuns(passNumber_, passRuns_);
+    erased_ = EraseMarked();
     for (int32_t x = 0; x < board_.SizeX(); ++x) {
         SettleColumn(board_, x);
     }
-    const bool fell = SomethingFellInto(false);
-    if (fell) {
-        PauseFor(settings_.Wait);
-        ++passNumber;
-        RedrawSettledColumns();
-    }
-    if (erased) {
-        PlayEffect(kEraseEffect, true);
-    }
-    AddToInterval(points);
-    AddToCounter(Counter::Score, points);
-    AddToCounter(Counter::Keshi, runs);
-    if (fell) {
-        SetCounter(Counter::Rensa, passNumber - 1);
-    }
-    return fell;
+    fell_ = SomethingFellInto(false);
 }
 
 int64_t Game::ScanRuns(int32_t passNumber, int64_t& runs) {

@@ -3,21 +3,21 @@
 
 namespace tumbix {
 
-void Game::Timer1Timer() {
+StepStatus Game::Timer1Timer() {
     // A tick that was under way when the timer was switched off is dropped.
     if (!timer_.Enabled()) {
-        return;
+        return StepStatus::Done();
     }
     timer_.SetEnabled(false);
-    StepDown();
+    return StepDown();
 }
 
-void Game::StepDown() {
+StepStatus Game::StepDown() {
     if (board_.GetCell(position_.x, position_.y + 1) != kEmpty) {
-        LandPiece();
-    } else {
-        MovePiece(Direction::Down);
+        return LandPiece();
     }
+    MovePiece(Direction::Down);
+    return StepStatus::Done();
 }
 
 void Game::MovePiece(Direction direction) {
@@ -56,13 +56,12 @@ void Game::RotatePiece(bool up) {
     }
 }
 
-void Game::DoAction(int32_t code) {
-    switch (code) {
-        case kActDropOne:
+StepStatus Game::DoAction(KeyAction action) {
+    switch (action) {
+        case KeyAction::DropOne:
             timer_.SetEnabled(false);
-            StepDown();
-            break;
-        case kActDropAll: {
+            return StepDown();
+        case KeyAction::DropAll: {
             timer_.SetEnabled(false);
             int32_t d = 1;
             // The floor ends the search (and outside the grid every cell reads as wall).
@@ -74,28 +73,30 @@ void Game::DoAction(int32_t code) {
                 host_.DrawTile(position_.x, position_.y + d - 1 - i, queue_.current[i]);
             }
             position_.y += d - 1;
-            LandPiece();
-            break;
+            return LandPiece();
         }
-        case kActRotateUp:
+        case KeyAction::RotateUp:
             RotatePiece(true);
             break;
-        case kActRotateDown:
+        case KeyAction::RotateDown:
             RotatePiece(false);
             break;
-        case kActLeft:
+        case KeyAction::Left:
             if (board_.GetCell(position_.x - 1, position_.y) == kEmpty) {
                 MovePiece(Direction::Left);
             }
             break;
-        case kActRight:
+        case KeyAction::Right:
             if (board_.GetCell(position_.x + 1, position_.y) == kEmpty) {
                 MovePiece(Direction::Right);
             }
             break;
-        default:
-            break;  // 4 (key not used) and every unknown code
+        case KeyAction::Unused:
+        case KeyAction::None:
+        case KeyAction::PauseMinimise:
+            break;  // not actions on the piece
     }
+    return StepStatus::Done();
 }
 
 }  // namespace tumbix

@@ -11,11 +11,10 @@ void Game::RollPiece(Piece& slot) {
     }
 }
 
-void Game::SpawnPiece() {
+StepStatus Game::SpawnPiece() {
     const int32_t spawnX = (settings_.SizeX - 1) / 2;
     if (board_.GetCell(spawnX, 0) != kEmpty) {
-        GameOver();
-        return;
+        return GameOver();
     }
     position_ = {spawnX, 0};
     queue_.current = queue_.next;
@@ -35,6 +34,7 @@ void Game::SpawnPiece() {
         RollPiece(queue_.afterNext);
     }
     timer_.SetEnabled(true);
+    return StepStatus::Done();
 }
 
 void Game::DrawNextPiece() {
@@ -44,7 +44,7 @@ void Game::DrawNextPiece() {
     }
 }
 
-void Game::GameOver() {
+StepStatus Game::GameOver() {
     timer_.SetEnabled(false);
     if (settings_.Sound) {
         host_.Beep(BeepKind::Warning);
@@ -52,6 +52,8 @@ void Game::GameOver() {
     SetState(GameState::Idle);
     RollPiece(queue_.afterNext);
     host_.ShowGameOver();
+    phase_ = Phase::GameOverNotice;
+    return StepStatus::NoticeClosed();
 }
 
 }  // namespace tumbix

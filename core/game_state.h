@@ -1,14 +1,9 @@
-// The three game states and the window titles that show them.
+// The three game states.
 #pragma once
-
-#include <string>
 
 namespace tumbix {
 
 enum class GameState { Idle, Playing, Paused };
-
-// The base title "Tumbix  " plus "-Play-" or "-Pause-".
-std::string TitleText(GameState state);
 
 // "Idle", "Playing" or "Paused".
 const char* StateName(GameState state);

@@ -1,23 +1,29 @@
-// Input as plain data: key-down, joystick and system-menu messages, and the action codes they map
-// to.
+// Input as plain data: key-down, joystick and system-menu messages, and the actions they map to.
 #pragma once
 
 #include <cstdint>
 
-#include "settings/settings_record.h"
+#include "core/settings_record.h"
 
 namespace tumbix {
 
-// Action codes.
-inline constexpr int32_t kActDropOne = 0;
-inline constexpr int32_t kActDropAll = 1;
-inline constexpr int32_t kActRotateUp = 2;
-inline constexpr int32_t kActRotateDown = 3;
-inline constexpr int32_t kActUnused = 4;
-inline constexpr int32_t kActLeft = 5;
-inline constexpr int32_t kActRight = 6;
-inline constexpr int32_t kActNone = 9;
-inline constexpr int32_t kActPauseMinimise = 10;
+// What a key or the joystick does during active play. The numbers are the stored action
+// codes of the nine configurable keys.
+enum class KeyAction : int32_t {
+    DropOne = 0,
+    DropAll = 1,
+    RotateUp = 2,
+    RotateDown = 3,
+    Unused = 4,
+    Left = 5,
+    Right = 6,
+    None = 9,
+    PauseMinimise = 10,
+};
+
+// A stored or scripted action code as an action: every code the game does not know (a
+// hand-edited option, say) acts as None.
+KeyAction ActionFromCode(int32_t code);
 
 // Virtual-key codes the game knows.
 inline constexpr int32_t kVkEscape = 27;
@@ -35,27 +41,30 @@ inline constexpr int32_t kVkNumpad5 = 101;
 inline constexpr int32_t kVkNumpad6 = 102;
 inline constexpr int32_t kVkNumpad8 = 104;
 
-// The system-menu command that restores and centres the main window, and its separator.
-inline constexpr int32_t kSysCmdSeparatorId = 10;
+// The system-menu command that restores and centres the main window.
 inline constexpr int32_t kSysCmdCentre = 11;
+
+// Joystick positions run from 0 to this on both axes.
+inline constexpr uint16_t kJoystickAxisMax = 65535;
 
 struct InputMessage {
     enum class Kind { KeyDown, JoyMove, SysCommand, Other };
     Kind kind = Kind::Other;
-    int32_t wParam = 0;   // virtual key, button bits (bit 0 = button 1) or command id
-    uint32_t lParam = 0;  // joystick: X in the low 16 bits, Y in the high 16 bits
+    int32_t code = 0;  // the virtual key, the joystick's button bits (bit 0 = button 1) or
+                       // the command id
+    uint16_t x = 0;    // joystick position
+    uint16_t y = 0;
 
-    static InputMessage Key(int32_t vk) { return {Kind::KeyDown, vk, 0}; }
+    static InputMessage Key(int32_t vk) { return {Kind::KeyDown, vk}; }
     static InputMessage Joy(int32_t buttons, uint16_t x, uint16_t y) {
-        return {Kind::JoyMove, buttons,
-                static_cast<uint32_t>(x) | (static_cast<uint32_t>(y) << 16)};
+        return {Kind::JoyMove, buttons, x, y};
     }
-    static InputMessage SysCommand(int32_t id) { return {Kind::SysCommand, id, 0}; }
+    static InputMessage SysCommand(int32_t id) { return {Kind::SysCommand, id}; }
 };
 
 // The action of a key during active play: fixed for Escape and the sideways keys, the
-// configured Key1-Key9 for the others, 9 for every key the table does not list.
-int32_t KeyAction(int32_t virtualKey, const SettingsRecord& settings);
+// configured Key1-Key9 for the others, None for every key the table does not list.
+KeyAction ActionOfKey(int32_t virtualKey, const SettingsRecord& settings);
 
 // Joystick calibration and the repeat counter that paces held buttons and deflections.
 struct JoystickState {
@@ -69,7 +78,7 @@ struct JoystickState {
     void Calibrate(uint32_t xMin, uint32_t xMax, uint32_t yMin, uint32_t yMax);
 
     // The action of one joystick message during active play; updates JoyRepeat.
-    int32_t Action(int32_t buttons, uint32_t x, uint32_t y);
+    KeyAction Action(int32_t buttons, uint32_t x, uint32_t y);
 };
 
 }  // namespace tumbix

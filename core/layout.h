@@ -3,16 +3,11 @@
 
 #include <cstdint>
 
+#include "core/rect.h"
+
 namespace tumbix {
 
 inline constexpr int32_t kTileSize = 16;
-
-struct Rect {
-    int32_t left = 0;
-    int32_t top = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
 
 struct WindowLayout {
     int32_t clientWidth = 0;

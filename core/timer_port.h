@@ -5,6 +5,10 @@
 
 namespace tumbix {
 
+// The periods the timer device offers, in milliseconds.
+inline constexpr uint32_t kTimerMinPeriod = 1;
+inline constexpr uint32_t kTimerMaxPeriod = 1'000'000;
+
 // The game switches Enabled around every step and reads and writes Interval. Writers follow
 // the timer component's rules: setting Enabled to the value it has does nothing; setting it
 // true starts a new period whose first tick comes a full Interval later; an Interval outside

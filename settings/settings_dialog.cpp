@@ -17,7 +17,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
-#include <stdexcept>
+#include <vector>
 
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
@@ -110,12 +110,8 @@ void SettingsDialog::BindHandlers() {
 }
 
 void SettingsDialog::FillFromRecord() {
-    for (int n = 1; n <= 9; ++n) {
-        auto* box = findChild<QComboBox*>(QStringLiteral("ComboBox%1").arg(n));
-        if (box == nullptr) {
-            throw std::logic_error("settings dialog: key list " + std::to_string(n) + " missing");
-        }
-        keyLists_[n - 1] = box;
+    for (size_t i = 0; i < keyLists_.size(); ++i) {
+        QComboBox* box = keyLists_[i];
         box->addItems(ActionItems());
         // The plain item delegate honours the designed item height; the style's menu-like one
         // would size the rows by itself.
@@ -123,7 +119,7 @@ void SettingsDialog::FillFromRecord() {
         for (int i = 0; i < box->count(); ++i) {
             box->setItemData(i, QSize(0, kKeyItemHeight), Qt::SizeHintRole);
         }
-        SelectItem(box, record_.Key[n - 1]);
+        SelectItem(box, record_.Key[i]);
     }
     FitKeyLists();
     widthSpinner_->SetPosition(record_.SizeX);
@@ -147,7 +143,8 @@ void SettingsDialog::FillFromRecord() {
 // The stand-in fonts run wider than the face the dialog was drawn with: all key lists grow
 // alike to the longest action, so that none is cut off and the column stays straight.
 void SettingsDialog::FitKeyLists() {
-    const QList<QComboBox*> lists = pages_->findChildren<QComboBox*>();
+    std::vector<QComboBox*> lists(keyLists_.begin(), keyLists_.end());
+    lists.insert(lists.end(), fixedKeyLists_.begin(), fixedKeyLists_.end());
     int width = kKeyListWidth;
     for (const QComboBox* list : lists) {
         width = std::max(width, list->sizeHint().width());
@@ -217,73 +214,43 @@ void SettingsDialog::ShowHelp() {
 }
 
 void SettingsDialog::AcceptOptions() {
+    const SettingsRecord chosen = ChosenOptions();
+    bool stored = true;
     try {
-        WriteOptions();
-    } catch (const std::exception&) {
-        // A store that cannot be written costs only the remaining writes and the design change;
-        // the game still takes the new options through the record below.
+        SaveOptions(store_, chosen);
+    } catch (const RegistryError&) {
+        // A store that cannot be written costs only the design change; the game still takes
+        // the new options through the record below.
+        stored = false;
     }
-    CopyOptionsToRecord();
-    SaveKeys();
+    // Only once every option is stored does the design change, so that what is shown always
+    // matches what the next start will load.
+    if (stored && chosen.Bmp != record_.Bmp && hooks_.LoadPieceImages) {
+        hooks_.LoadPieceImages(chosen.Bmp);
+    }
+    const int32_t design = stored ? chosen.Bmp : record_.Bmp;
+    record_ = chosen;
+    record_.Bmp = design;
     accept();
 }
 
-void SettingsDialog::WriteOptions() {
-    store_.WriteInteger("Setup", "SizeX", widthSpinner_->Position());
-    store_.WriteInteger("Setup", "SizeY", heightSpinner_->Position());
-    store_.WriteInteger("Setup", "Wait", waitSpinner_->Position());
-    const int32_t design = designButtons_->checkedId();
-    store_.WriteInteger("Game", "Bmp", design);
-    store_.WriteBool("Game", "Next", nextCheck_->isChecked());
-    store_.WriteBool("Game", "Bomb", bombCheck_->isChecked());
-    store_.WriteInteger("Game", "Level", bombOddsSpinner_->Position());
-    store_.WriteBool("Sound", "Enabeled", soundCheck_->isChecked());
-    store_.WriteString("Sound", "ERASE", eraseSound_);
-    store_.WriteString("Sound", "BOM", bombSound_);
-    store_.WriteString("Sound", "GND", landingSound_);
-    // Only once every option is stored does the design change, so that what is shown always
-    // matches what the next start will load.
-    if (design != record_.Bmp) {
-        if (hooks_.LoadPieceImages) {
-            hooks_.LoadPieceImages(design);
-        }
-        record_.Bmp = design;
+SettingsRecord SettingsDialog::ChosenOptions() const {
+    SettingsRecord chosen = record_;
+    chosen.SizeX = widthSpinner_->Position();
+    chosen.SizeY = heightSpinner_->Position();
+    chosen.Wait = waitSpinner_->Position();
+    chosen.Bmp = designButtons_->checkedId();
+    chosen.Next = nextCheck_->isChecked();
+    chosen.Bomb = bombCheck_->isChecked();
+    chosen.Level = bombOddsSpinner_->Position();
+    chosen.Sound = soundCheck_->isChecked();
+    chosen.ERASE = eraseSound_;
+    chosen.BOM = bombSound_;
+    chosen.GND = landingSound_;
+    for (size_t i = 0; i < keyLists_.size(); ++i) {
+        chosen.Key[i] = keyLists_[i]->currentIndex();
     }
-}
-
-void SettingsDialog::CopyOptionsToRecord() {
-    record_.Level = bombOddsSpinner_->Position();
-    record_.Bomb = bombCheck_->isChecked();
-    record_.Wait = waitSpinner_->Position();
-    record_.Sound = soundCheck_->isChecked();
-    record_.Next = nextCheck_->isChecked();
-    record_.SizeX = widthSpinner_->Position();
-    record_.SizeY = heightSpinner_->Position();
-    record_.ERASE = eraseSound_;
-    record_.BOM = bombSound_;
-    record_.GND = landingSound_;
-}
-
-void SettingsDialog::SaveKeys() {
-    for (int n = 1; n <= 9; ++n) {
-        const int32_t action = keyLists_[n - 1]->currentIndex();
-        record_.Key[n - 1] = action;
-        try {
-            store_.WriteInteger("Key", "Key" + std::to_string(n), action);
-        } catch (const std::exception&) {
-            // Each key stands alone: one that cannot be stored does not keep the others back.
-        }
-    }
-}
-
-void SettingsDialog::done(int result) {
-    QDialog::done(result);
-    FormClose();
-}
-
-void SettingsDialog::FormClose() {
-    // Every opening starts again from the record: this dialog goes once it has closed.
-    deleteLater();
+    return chosen;
 }
 
 void SettingsDialog::showEvent(QShowEvent* event) {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "settings/settings_record.h"
+#include "core/settings_record.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -36,8 +36,7 @@ struct SettingsDialogHooks {
 };
 
 // Filled from the record when created; OK writes the store and the record, Cancel, Escape and
-// the close box leave both untouched. The dialog frees itself once it has closed, so it must be
-// created with new, one for each use.
+// the close box leave both untouched. One dialog for each use, filled from the record anew.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -47,7 +46,6 @@ class SettingsDialog : public QDialog {
 
     // Event handlers, each bound to its control in the constructor.
     void FillFromRecord();
-    void FormClose();
     void ChooseSoundFile(QLineEdit* sender);
     void UpdateSoundPanel();
     void UpdateBombPanel();
@@ -60,9 +58,6 @@ class SettingsDialog : public QDialog {
     const std::string& eraseSound() const { return eraseSound_; }
     const std::string& bombSound() const { return bombSound_; }
     const std::string& landingSound() const { return landingSound_; }
-
-  public slots:
-    void done(int result) override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,9 +73,8 @@ class SettingsDialog : public QDialog {
     void BuildButtons();
     void BindHandlers();
     void FitKeyLists();
-    void WriteOptions();
-    void CopyOptionsToRecord();
-    void SaveKeys();
+    // The options as the controls show them now.
+    SettingsRecord ChosenOptions() const;
 
     SettingsRecord& record_;
     SettingsStore& store_;
@@ -107,8 +101,9 @@ class SettingsDialog : public QDialog {
     QPushButton* helpButton_ = nullptr;
     QFileDialog* soundFileDialog_ = nullptr;
 
-    // keyLists_[n - 1] edits Key n of the record.
+    // keyLists_[n - 1] edits Key n of the record; the fixed ones show the sideways moves.
     std::array<QComboBox*, 9> keyLists_{};
+    std::array<QComboBox*, 4> fixedKeyLists_{};
     std::string eraseSound_;
     std::string bombSound_;
     std::string landingSound_;

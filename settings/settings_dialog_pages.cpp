@@ -96,12 +96,13 @@ QComboBox* KeyRow(QWidget* page, const QString& label, int labelTop, const char*
 }
 
 // Moving left and right is not configurable: a disabled list showing the one fixed action.
-void FixedKeyRow(QWidget* page, const QString& label, int labelTop, const char* name, int listTop,
-                 const QString& action) {
+QComboBox* FixedKeyRow(QWidget* page, const QString& label, int labelTop, const char* name,
+                       int listTop, const QString& action) {
     QComboBox* list = KeyRow(page, label, labelTop, name, listTop);
     list->addItem(action);
     list->setCurrentIndex(0);
     list->setEnabled(false);
+    return list;
 }
 
 // Qt's tabs keep more room around their titles than the page control was drawn for, and the
@@ -224,25 +225,27 @@ QWidget* SettingsDialog::BuildSoundPage() {
 QWidget* SettingsDialog::BuildKeyPage1() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet4");
-    KeyRow(page, QStringLiteral("上"), 12, "ComboBox1", 8);
-    KeyRow(page, QStringLiteral("下"), 44, "ComboBox2", 40);
-    FixedKeyRow(page, QStringLiteral("左"), 76, "ComboBox10", 72, kMoveLeft);
-    FixedKeyRow(page, QStringLiteral("右"), 108, "ComboBox11", 104, kMoveRight);
-    KeyRow(page, QStringLiteral("スペース"), 141, "ComboBox3", 136);
-    KeyRow(page, QStringLiteral("X"), 173, "ComboBox4", 168);
-    KeyRow(page, QStringLiteral("Z"), 205, "ComboBox5", 200);
+    keyLists_[0] = KeyRow(page, QStringLiteral("上"), 12, "ComboBox1", 8);
+    keyLists_[1] = KeyRow(page, QStringLiteral("下"), 44, "ComboBox2", 40);
+    fixedKeyLists_[0] = FixedKeyRow(page, QStringLiteral("左"), 76, "ComboBox10", 72, kMoveLeft);
+    fixedKeyLists_[1] = FixedKeyRow(page, QStringLiteral("右"), 108, "ComboBox11", 104, kMoveRight);
+    keyLists_[2] = KeyRow(page, QStringLiteral("スペース"), 141, "ComboBox3", 136);
+    keyLists_[3] = KeyRow(page, QStringLiteral("X"), 173, "ComboBox4", 168);
+    keyLists_[4] = KeyRow(page, QStringLiteral("Z"), 205, "ComboBox5", 200);
     return page;
 }
 
 QWidget* SettingsDialog::BuildKeyPage2() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet5");
-    KeyRow(page, QStringLiteral("テンキー ８"), 12, "ComboBox6", 8);
-    KeyRow(page, QStringLiteral("テンキー ５"), 44, "ComboBox7", 40);
-    KeyRow(page, QStringLiteral("テンキー ２"), 76, "ComboBox9", 72);
-    KeyRow(page, QStringLiteral("テンキー ０"), 108, "ComboBox8", 104);
-    FixedKeyRow(page, QStringLiteral("テンキー ４"), 140, "ComboBox12", 136, kMoveLeft);
-    FixedKeyRow(page, QStringLiteral("テンキー ６"), 172, "ComboBox13", 168, kMoveRight);
+    keyLists_[5] = KeyRow(page, QStringLiteral("テンキー ８"), 12, "ComboBox6", 8);
+    keyLists_[6] = KeyRow(page, QStringLiteral("テンキー ５"), 44, "ComboBox7", 40);
+    keyLists_[8] = KeyRow(page, QStringLiteral("テンキー ２"), 76, "ComboBox9", 72);
+    keyLists_[7] = KeyRow(page, QStringLiteral("テンキー ０"), 108, "ComboBox8", 104);
+    fixedKeyLists_[2] =
+        FixedKeyRow(page, QStringLiteral("テンキー ４"), 140, "ComboBox12", 136, kMoveLeft);
+    fixedKeyLists_[3] =
+        FixedKeyRow(page, QStringLiteral("テンキー ６"), 172, "ComboBox13", 168, kMoveRight);
     return page;
 }
 

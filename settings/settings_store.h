@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_record.h"
+#include "core/settings_record.h"
 
 namespace tumbix {
 
@@ -58,6 +58,10 @@ struct WindowPosition {
 // Reads every option into the record in the load order (Setup, Game, Key, Sound), each with
 // the record's first-start default. Values are used as stored, without range checks.
 void LoadOptions(const SettingsStore& store, SettingsRecord& record);
+
+// Writes every option of the record in the load order; throws RegistryError at the first
+// value that cannot be stored, leaving the rest unwritten.
+void SaveOptions(SettingsStore& store, const SettingsRecord& record);
 
 // Setup/Top and Setup/Left, or the given defaults (the centred position).
 WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop,

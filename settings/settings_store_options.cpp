@@ -1,5 +1,4 @@
 // Loading the options and the window position from the store, and saving the position.
-#include <cstddef>
 #include <string>
 
 #include "settings/settings_store.h"
@@ -8,22 +7,27 @@ namespace tumbix {
 
 void LoadOptions(const SettingsStore& store, SettingsRecord& record) {
     const SettingsRecord defaults;
-    record.SizeX = store.ReadInteger("Setup", "SizeX", defaults.SizeX);
-    record.SizeY = store.ReadInteger("Setup", "SizeY", defaults.SizeY);
-    record.Wait = store.ReadInteger("Setup", "Wait", defaults.Wait);
-    record.Next = store.ReadBool("Game", "Next", defaults.Next);
-    record.Bomb = store.ReadBool("Game", "Bomb", defaults.Bomb);
-    record.Level = store.ReadInteger("Game", "Level", defaults.Level);
-    record.Bmp = store.ReadInteger("Game", "Bmp", defaults.Bmp);
-    for (std::size_t i = 0; i < record.Key.size(); ++i) {
-        const std::string name = "Key" + std::to_string(i + 1);
-        record.Key[i] = store.ReadInteger("Key", name, defaults.Key[i]);
+    for (const StoredOption& option : StoredOptions()) {
+        if (int32_t* value = IntegerField(record, option)) {
+            *value = store.ReadInteger(option.section, option.key, *IntegerField(defaults, option));
+        } else if (bool* flag = BooleanField(record, option)) {
+            *flag = store.ReadBool(option.section, option.key, *BooleanField(defaults, option));
+        } else if (std::string* text = TextField(record, option)) {
+            *text = store.ReadString(option.section, option.key, *TextField(defaults, option));
+        }
     }
-    // "Enabeled" is the name the value has always been stored under.
-    record.Sound = store.ReadBool("Sound", "Enabeled", defaults.Sound);
-    record.ERASE = store.ReadString("Sound", "ERASE", defaults.ERASE);
-    record.BOM = store.ReadString("Sound", "BOM", defaults.BOM);
-    record.GND = store.ReadString("Sound", "GND", defaults.GND);
+}
+
+void SaveOptions(SettingsStore& store, const SettingsRecord& record) {
+    for (const StoredOption& option : StoredOptions()) {
+        if (const int32_t* value = IntegerField(record, option)) {
+            store.WriteInteger(option.section, option.key, *value);
+        } else if (const bool* flag = BooleanField(record, option)) {
+            store.WriteBool(option.section, option.key, *flag);
+        } else if (const std::string* text = TextField(record, option)) {
+            store.WriteString(option.section, option.key, *text);
+        }
+    }
 }
 
 WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop,

@@ -1,19 +1,9 @@
 // Reading and writing option values as the text the store keeps them in.
 #include "settings/settings_text.h"
 
-#include <limits>
-
-#include "settings/settings_record.h"
+#include "core/decimal.h"
 
 namespace tumbix {
-
-const std::string& SettingsRecord::SoundName(int effect) const {
-    return effect == 1 ? ERASE : effect == 2 ? BOM : GND;
-}
-
-std::string& SettingsRecord::SoundName(int effect) {
-    return effect == 1 ? ERASE : effect == 2 ? BOM : GND;
-}
 
 namespace {
 
@@ -22,33 +12,6 @@ bool IsBlank(char c) {
 }
 
 }  // namespace
-
-std::optional<int32_t> ParseDecimal(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && text.front() == '-') {
-        negative = true;
-        text.remove_prefix(1);
-    }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    // Accumulate the magnitude in 64 bits so that the minimum value fits.
-    constexpr int64_t kLimit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    int64_t magnitude = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > kLimit) {
-            return std::nullopt;
-        }
-    }
-    if (!negative && magnitude == kLimit) {
-        return std::nullopt;
-    }
-    return static_cast<int32_t>(negative ? -magnitude : magnitude);
-}
 
 std::optional<int32_t> ParseStoredInteger(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) {

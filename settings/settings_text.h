@@ -8,10 +8,6 @@
 
 namespace tumbix {
 
-// Parses a decimal integer strictly: an optional '-' and digits (leading zeros allowed), inside
-// the signed 32-bit range; nothing else, not even a blank.
-std::optional<int32_t> ParseDecimal(std::string_view text);
-
 // Parses a decimal integer: optional surrounding blanks, an optional sign, digits,
 // and a value inside the signed 32-bit range. Anything else (empty text included) is
 // not a valid integer.

@@ -1,5 +1,6 @@
 // Plays sounds through one SDL audio device. Sounds are decoded and converted on the calling
-// thread; the audio callback only copies from a prepared buffer, so it never allocates.
+// thread; the audio callback only copies from a prepared buffer, so it never allocates. Nothing
+// here waits for a sound to end: the caller is told how long it plays.
 #include "sound/sdl_sound_player.h"
 
 #include <SDL.h>
@@ -24,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 // Beyond this much sample data a file is treated as unplayable rather than converted.
 constexpr Uint32 kMaxWavBytes = 16u << 20;
-// However the device behaves, a synchronous play gives up this long after the sound's end.
-constexpr auto kStallGuard = std::chrono::seconds(1);
 // After the last sound has played out the device stays open this long, then closes: SDL's
 // audio thread keeps pulling silence even while paused, and an idle game should cost
 // nothing. The next sound opens it again.
@@ -123,15 +122,15 @@ class SdlSoundPlayer final : public SoundPlayer {
     SdlSoundPlayer(const SdlSoundPlayer&) = delete;
     SdlSoundPlayer& operator=(const SdlSoundPlayer&) = delete;
 
-    void PlayMemory(std::span<const uint8_t> wav, bool synchronous) override {
+    std::chrono::milliseconds PlayMemory(std::span<const uint8_t> wav) override {
         SDL_RWops* rw = wav.size() <= kMaxWavBytes
                             ? SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()))
                             : nullptr;
-        Play(Decode(rw, DeviceSpec()), synchronous);
+        return Play(Decode(rw, DeviceSpec()));
     }
 
-    void PlayFile(const std::string& path, bool synchronous) override {
-        Play(Decode(SDL_RWFromFile(path.c_str(), "rb"), DeviceSpec()), synchronous);
+    std::chrono::milliseconds PlayFile(const std::string& path) override {
+        return Play(Decode(SDL_RWFromFile(path.c_str(), "rb"), DeviceSpec()));
     }
 
     bool HasDevice() const override { return available_; }
@@ -172,18 +171,17 @@ class SdlSoundPlayer final : public SoundPlayer {
 
     const SDL_AudioSpec* DeviceSpec() const { return available_ ? &spec_ : nullptr; }
 
-    void Play(std::optional<Clip> clip, bool synchronous) {
+    std::chrono::milliseconds Play(std::optional<Clip> clip) {
         if (!clip) {
             clip = Decode(DefaultSound(), DeviceSpec());
             if (!clip) {
-                return;  // cannot happen with the embedded beep; stay silent rather than fail
+                return {};  // cannot happen with the embedded beep; stay silent rather than fail
             }
         }
+        const auto length = std::chrono::ceil<std::chrono::milliseconds>(clip->duration);
         const Clock::time_point end = Clock::now() + clip->duration;
-        const uint64_t generation = Start(std::make_unique<Clip>(std::move(*clip)), end);
-        if (synchronous) {
-            WaitForEnd(generation, end);
-        }
+        Start(std::make_unique<Clip>(std::move(*clip)), end);
+        return length;
     }
 
     static SDL_RWops* DefaultSound() {
@@ -222,17 +220,6 @@ class SdlSoundPlayer final : public SoundPlayer {
         replaced = std::exchange(current_, std::move(clip));
         latest_.store(generation, std::memory_order_release);
         return generation;  // `replaced` is freed here, on the caller's thread
-    }
-
-    // Returns at `end` at the earliest, so a synchronous sound always takes its length, and
-    // then as soon as the clip has played out or another sound has replaced it.
-    void WaitForEnd(uint64_t generation, Clock::time_point end) const {
-        std::this_thread::sleep_until(end);
-        const Clock::time_point giveUp = end + kStallGuard;
-        while (finished_.load(std::memory_order_acquire) < generation &&
-               latest_.load(std::memory_order_acquire) == generation && Clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     // Idler thread: closes the device once the last sound has played out and the game stayed

@@ -9,25 +9,20 @@ namespace tumbix {
 void MessageBeep(SoundPlayer& player, BeepKind kind) {
     const std::string_view name =
         kind == BeepKind::Information ? kInformationBeepSound : kWarningBeepSound;
-    player.PlayMemory(BuiltinSound(name), false);
+    player.PlayMemory(BuiltinSound(name));
 }
 
-void SoundEffects::Play(const SettingsRecord& settings, int effect, bool synchronous) {
+std::chrono::milliseconds SoundEffects::Play(const SettingsRecord& settings, SoundEffect effect) {
     const SoundChoice choice = SelectSound(settings, effect);
     switch (choice.source) {
         case SoundSource::None:
-            return;
+            break;
         case SoundSource::BuiltIn:
-            player_.PlayMemory(BuiltinSound(choice.name), synchronous);
-            return;
+            return player_.PlayMemory(BuiltinSound(choice.name));
         case SoundSource::File:
-            player_.PlayFile(choice.name, synchronous);
-            return;
+            return player_.PlayFile(choice.name);
     }
-}
-
-void SoundEffects::PlaySoundEffect(const SettingsRecord& settings, int effect) {
-    Play(settings, effect, IsSynchronousEffect(effect));
+    return std::chrono::milliseconds{0};
 }
 
 }  // namespace tumbix

@@ -1,6 +1,7 @@
 // The outward face of audio playback: whole WAV files from memory or from disk.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -8,19 +9,19 @@
 namespace tumbix {
 
 // A sound started while another plays replaces it at once. Data or a file that cannot be
-// played gives the default sound (the warning beep) instead; nothing here throws.
+// played gives the default sound (the warning beep) instead; nothing here throws or waits
+// for a sound to end.
 class SoundPlayer {
   public:
     virtual ~SoundPlayer() = default;
 
-    // Plays a complete WAV file image. A synchronous play returns when the sound has ended
-    // (or has been replaced by another); an asynchronous one returns at once. The bytes are
-    // decoded before this returns, so the caller may free them afterwards.
-    virtual void PlayMemory(std::span<const uint8_t> wav, bool synchronous) = 0;
-    // Plays the WAV file at path, with the same timing as PlayMemory.
-    virtual void PlayFile(const std::string& path, bool synchronous) = 0;
-    // Whether an audio device is open. Without one every sound is silent, but a synchronous
-    // play still takes the sound's duration, so the game keeps its rhythm.
+    // Starts a complete WAV file image and returns how long it plays. The bytes are decoded
+    // before this returns, so the caller may free them afterwards.
+    virtual std::chrono::milliseconds PlayMemory(std::span<const uint8_t> wav) = 0;
+    // Starts the WAV file at path, as PlayMemory.
+    virtual std::chrono::milliseconds PlayFile(const std::string& path) = 0;
+    // Whether an audio device is open. Without one every sound is silent, but it still has
+    // its length, so a game that waits for a sound keeps its rhythm.
     virtual bool HasDevice() const = 0;
 };
 

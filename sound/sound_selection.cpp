@@ -6,19 +6,15 @@
 
 namespace tumbix {
 
-SoundChoice SelectSound(const SettingsRecord& settings, int effect) {
-    if (!settings.Sound || effect < 1 || effect > 3) {
+SoundChoice SelectSound(const SettingsRecord& settings, SoundEffect effect) {
+    if (!settings.Sound) {
         return {};
     }
     const std::string& name = settings.SoundName(effect);
     if (name == kStandardSound) {
-        return {SoundSource::BuiltIn, "Tum" + std::to_string(effect)};
+        return {SoundSource::BuiltIn, "Tum" + std::to_string(EffectNumber(effect))};
     }
     return {SoundSource::File, name};
-}
-
-bool IsSynchronousEffect(int effect) {
-    return effect != 3;
 }
 
 bool SoundFileExists(const std::string& path) {
@@ -30,7 +26,7 @@ bool SoundFileExists(const std::string& path) {
 }
 
 void ReplaceMissingSoundFiles(SettingsRecord& settings, const FileExistsFn& fileExists) {
-    for (int effect = 1; effect <= 3; ++effect) {
+    for (SoundEffect effect : {SoundEffect::Erase, SoundEffect::Bomb, SoundEffect::Landing}) {
         std::string& name = settings.SoundName(effect);
         // The predicate sees every name, "Standard" included, so its calls come in order.
         if (!fileExists(name)) {

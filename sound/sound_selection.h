@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_record.h"
+#include "core/settings_record.h"
 
 namespace tumbix {
 
@@ -16,12 +16,9 @@ struct SoundChoice {
     std::string name;  // the built-in sound's name ("Tum1" to "Tum3") or the file path
 };
 
-// Nothing while sound is off or for an effect number outside 1-3; the built-in sound when the
-// effect's name is exactly "Standard" (case matters); otherwise the named file.
-SoundChoice SelectSound(const SettingsRecord& settings, int effect);
-
-// The erase and blast sounds hold the game until they end; the landing sound does not.
-bool IsSynchronousEffect(int effect);
+// Nothing while sound is off; the built-in sound when the effect's name is exactly
+// "Standard" (case matters); otherwise the named file.
+SoundChoice SelectSound(const SettingsRecord& settings, SoundEffect effect);
 
 using FileExistsFn = std::function<bool(const std::string&)>;
 

@@ -27,11 +27,11 @@ QImage LoadTileImage(const QString& resourceName) {
     return image;
 }
 
-QString TileResourceName(int32_t design, int index) {
+QString TileResourceName(TileDesign design, int index) {
     if (index < 0 || index >= static_cast<int>(kFruit.size())) {
         throw std::out_of_range("tile index " + std::to_string(index) + " is not 0 to 8");
     }
-    const auto& names = design == 0 ? kFruit : kBlocks;
+    const auto& names = design == TileDesign::Fruit ? kFruit : kBlocks;
     return QString::fromLatin1(names[static_cast<size_t>(index)]);
 }
 

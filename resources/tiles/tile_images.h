@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "core/settings_record.h"
+
 namespace tumbix {
 
 // A tile image that is not among the program's resources.
@@ -19,8 +21,8 @@ class TileResourceError : public std::runtime_error {
 // null image.
 QImage LoadTileImage(const QString& resourceName);
 
-// The resource shown for tile index 0 (empty) to 8 (bomb) in a design: 0 fruit, any other
-// value blocks. Throws std::out_of_range for an index outside 0 to 8.
-QString TileResourceName(int32_t design, int index);
+// The resource shown for tile index 0 (empty) to 8 (bomb) in a design. Throws
+// std::out_of_range for an index outside 0 to 8.
+QString TileResourceName(TileDesign design, int index);
 
 }  // namespace tumbix

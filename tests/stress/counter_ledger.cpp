@@ -32,24 +32,22 @@ std::string CounterLedger::OnCounterText(Counter counter, const std::string& tex
     return {};
 }
 
-void CounterLedger::OnEffect(int effect) {
+void CounterLedger::OnEffect(SoundEffect effect) {
     switch (effect) {
-        case kLandingEffect:
+        case SoundEffect::Landing:
             ++landings_;
             ++totalLandings_;
             erasuresThisLanding_ = 0;
             break;
-        case kBombEffect:
+        case SoundEffect::Bomb:
             ++bombs_;
             ++totalBombs_;
             erasuresThisLanding_ = 0;
             break;
-        case kEraseEffect:
+        case SoundEffect::Erase:
             ++erasures_;
             ++totalErasures_;
             ++erasuresThisLanding_;
-            break;
-        default:
             break;
     }
 }

@@ -17,7 +17,7 @@ class CounterLedger {
   public:
     // Returns what was wrong with the reported text, or an empty text.
     std::string OnCounterText(Counter counter, const std::string& text);
-    void OnEffect(int effect);
+    void OnEffect(SoundEffect effect);
     // A command that empties the board has returned: every counter must have gone back to
     // zero. Returns what did not, or an empty text.
     std::string OnBoardReset();

@@ -47,9 +47,9 @@ std::string Replay(const LedgerCase& c) {
         } else if (word == "R") {
             fault = ledger.OnBoardReset();
         } else {
-            ledger.OnEffect(word == "L"   ? kLandingEffect
-                            : word == "B" ? kBombEffect
-                                          : kEraseEffect);
+            ledger.OnEffect(word == "L"   ? SoundEffect::Landing
+                            : word == "B" ? SoundEffect::Bomb
+                                          : SoundEffect::Erase);
         }
         if (!fault.empty()) {
             return fault;

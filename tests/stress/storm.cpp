@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "app/main_window.h"
+#include "app/window_title.h"
 #include "core/board_invariants.h"
 #include "core/game_state.h"
 #include "tests/stress/watchdog.h"
@@ -41,11 +42,17 @@ void Storm::Connect() {
         });
     }
     connect(&window_, &MainWindow::effectRequested, this,
-            [this](int effect, bool) { ledger_.OnEffect(effect); });
-    connect(&window_, &MainWindow::tickStepFinished, this, [this] {
-        ++figures_.tickSteps;
+            [this](int effect, bool) { ledger_.OnEffect(static_cast<SoundEffect>(effect)); });
+    connect(&window_, &MainWindow::boardReset, this, [this] {
+        ++figures_.resets;
+        if (std::string v = ledger_.OnBoardReset(); !v.empty()) {
+            Fault("counters after a board reset: " + v);
+        }
+    });
+    connect(&window_, &MainWindow::stepFinished, this, [this] {
+        ++figures_.steps;
         watchdog_.Progress(static_cast<int>(Move::Count));
-        Check("after a tick step");
+        Check("after a step");
     });
 }
 
@@ -68,7 +75,7 @@ void Storm::Finish() {
     // queued arrive: in Idle it must change nothing.
     running_ = false;
     pulse_.stop();
-    Command("GameStop", true);
+    Command(tumbix::Command::Stop);
     for (int i = 0; i < 10; ++i) {
         QCoreApplication::processEvents();
         watchdog_.Progress(static_cast<int>(Move::Count));
@@ -109,8 +116,17 @@ void Storm::Check(const char* when) {
     if (!faults_.empty()) {
         return;
     }
-    ++figures_.checks;
     const Game& game = window_.game();
+    if (window_.windowTitle() != TitleText(game.State())) {
+        return Fault(std::string("title ") + when + ": \"" + window_.windowTitle().toStdString() +
+                     "\" in state " + StateName(game.State()));
+    }
+    // While a step waits the well is between passes (a bomb still in it, columns not yet
+    // settled): what must hold between steps is checked when the step has ended.
+    if (window_.InStep()) {
+        return;
+    }
+    ++figures_.checks;
     if (std::string v = BoardInvariantViolation(game.board()); !v.empty()) {
         return Fault(std::string("board ") + when + ": " + v);
     }
@@ -121,13 +137,9 @@ void Storm::Check(const char* when) {
     if (std::string v = ledger_.Violation(boxes, game.counters()); !v.empty()) {
         return Fault(std::string("counters ") + when + ": " + v);
     }
-    if (window_.windowTitle().toStdString() != TitleText(game.State())) {
-        return Fault(std::string("title ") + when + ": \"" + window_.windowTitle().toStdString() +
-                     "\" in state " + StateName(game.State()));
-    }
     // Outside a step the timer runs exactly while a game is being played.
     const bool playing = game.State() == GameState::Playing;
-    if (!window_.StepRunning() && window_.timer1().Enabled() != playing) {
+    if (window_.timer1().Enabled() != playing) {
         return Fault(std::string("timer ") + when + ": " +
                      (playing ? "off while playing" : "on while not playing"));
     }

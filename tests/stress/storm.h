@@ -16,7 +16,8 @@
 
 namespace tumbix {
 class MainWindow;
-}
+enum class Command;
+}  // namespace tumbix
 
 namespace tumbix::stress {
 
@@ -43,7 +44,7 @@ const char* MoveName(Move move);
 
 struct StormFigures {
     std::array<int64_t, static_cast<size_t>(Move::Count)> moves{};
-    int64_t tickSteps = 0;
+    int64_t steps = 0;
     int64_t checks = 0;
     int64_t gameOvers = 0;
     int64_t resets = 0;
@@ -73,7 +74,7 @@ class Storm : public QObject {
     void Carry(Move move);
     void PressKey();
     void HoldJoystick();
-    void Command(const char* action, bool resets);
+    void Command(tumbix::Command command);
     void SetOptions();
     bool CloseModal();
     void Check(const char* when);

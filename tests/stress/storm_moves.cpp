@@ -51,7 +51,7 @@ void Storm::Carry(Move move) {
         case Move::Joystick:
             return HoldJoystick();
         case Move::Start:
-            Command("GameGame", before == GameState::Idle);
+            Command(tumbix::Command::Start);
             [[fallthrough]];
         case Move::Speed:
             // Ticks every 1 to 10 ms; a game starts at 500 ms and chains lengthen the period.
@@ -60,15 +60,15 @@ void Storm::Carry(Move move) {
             }
             return;
         case Move::Stop:
-            return Command("GameStop", true);
+            return Command(tumbix::Command::Stop);
         case Move::Pause:
-            return Command("GamePause", false);
+            return Command(tumbix::Command::Pause);
         case Move::Activate:
-            return window_.AppOnActivate();
+            return window_.ApplicationActivated(true);
         case Move::Deactivate:
-            return window_.AppOnDeactivate();
+            return window_.ApplicationActivated(false);
         case Move::Settings:
-            return Command("MemuSetup", before == GameState::Idle);
+            return Command(tumbix::Command::Settings);
         case Move::Repaint:
             window_.FormPaint();
             return Between(0, 1) == 0 ? window_.repaint() : window_.update();
@@ -104,14 +104,10 @@ void Storm::HoldJoystick() {
                    kButtons[Between(0, std::size(kButtons) - 1)]);
 }
 
-void Storm::Command(const char* name, bool resets) {
-    window_.action(name)->trigger();
-    if (resets) {
-        ++figures_.resets;
-        if (std::string v = ledger_.OnBoardReset(); !v.empty()) {
-            Fault(std::string("counters after ") + name + ": " + v);
-        }
-    }
+void Storm::Command(tumbix::Command command) {
+    // A command given while a step waits acts when the step ends; the ledger follows the
+    // window's own report of every board reset.
+    window_.action(command)->trigger();
 }
 
 void Storm::SetOptions() {

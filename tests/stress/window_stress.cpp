@@ -46,8 +46,8 @@ void PrintFigures(const Storm& storm, double seconds) {
         std::printf(" %s %lld;", MoveName(static_cast<Move>(i)),
                     static_cast<long long>(f.moves[i]));
     }
-    std::printf("\ntick steps %lld (%.0f/s), checks %lld, board resets %lld, games over %lld\n",
-                static_cast<long long>(f.tickSteps), f.tickSteps / seconds,
+    std::printf("\nsteps %lld (%.0f/s), checks %lld, board resets %lld, games over %lld\n",
+                static_cast<long long>(f.steps), f.steps / seconds,
                 static_cast<long long>(f.checks), static_cast<long long>(f.resets),
                 static_cast<long long>(f.gameOvers));
     std::printf(
@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
 
     VirtualJoystick joystick;  // attached before the window's poller looks for joystick 0
     Watchdog watchdog(kWatchdogLimit, DescribeNote);
-    auto window = std::make_unique<MainWindow>();
+    auto window = std::make_unique<MainWindow>(SystemServices());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         std::fprintf(stderr, "the main window was not exposed\n");
@@ -112,10 +112,10 @@ int main(int argc, char** argv) {
     for (const std::string& fault : faults) {
         std::printf("FAIL: %s\n", fault.c_str());
     }
-    // A storm in which no tick stepped and nothing landed tested nothing.
-    const bool played = storm.Figures().tickSteps > 0 && storm.Ledger().Landings() > 0;
+    // A storm in which no step ended and nothing landed tested nothing.
+    const bool played = storm.Figures().steps > 0 && storm.Ledger().Landings() > 0;
     if (!played) {
-        std::printf("FAIL: the storm never played (no tick step or no landing)\n");
+        std::printf("FAIL: the storm never played (no step or no landing)\n");
     }
     std::printf("%s (reproduce with: %s %llu %llu)\n", faults.empty() && played ? "PASS" : "FAIL",
                 argv[0], seconds, seed);

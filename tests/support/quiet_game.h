@@ -18,7 +18,7 @@ class QuietHost : public GameHost {
     void FitLayout(int32_t, int32_t) override {}
     void SetCounterText(Counter, const std::string&) override {}
     void Pause(int32_t) override {}
-    void PlayEffect(int, bool) override {}
+    void PlayEffect(SoundEffect, bool) override {}
     void Beep(BeepKind) override {}
     void ShowState(GameState) override {}
     void ShowGameOver() override { ++gameOvers; }
@@ -38,12 +38,12 @@ class PlainTimer : public TimerPort {
     uint32_t Interval() const override { return interval; }
     // Refuses what the timer device would refuse.
     void SetInterval(uint32_t value) override {
-        if (value < 1 || value > MaxPeriod()) {
+        if (value < kTimerMinPeriod || value > MaxPeriod()) {
             throw std::out_of_range("interval outside the timer device's range");
         }
         interval = value;
     }
-    uint32_t MaxPeriod() const override { return 1000000; }
+    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
 
     bool enabled = false;
     uint32_t interval = 500;

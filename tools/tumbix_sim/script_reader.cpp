@@ -1,7 +1,7 @@
 // Words and numbers of simulator script lines.
 #include "tools/tumbix_sim/script_reader.h"
 
-#include "settings/settings_text.h"
+#include "core/decimal.h"
 
 namespace tumbix::sim {
 

@@ -47,8 +47,8 @@ void SimHost::Pause(int32_t ms) {
     trace_.Line("sleep", ms);
 }
 
-void SimHost::PlayEffect(int effect, bool synchronous) {
-    trace_.Line("sound", effect, synchronous ? "sync" : "async");
+void SimHost::PlayEffect(SoundEffect effect, bool synchronous) {
+    trace_.Line("sound", EffectNumber(effect), synchronous ? "sync" : "async");
 }
 
 void SimHost::Beep(BeepKind kind) {

@@ -34,9 +34,6 @@ class Trace {
 // Timer1 with the device range 1 to 1,000,000 ms. Ticks come only from the script.
 class SimTimer : public TimerPort {
   public:
-    static constexpr uint32_t kMinPeriod = 1;
-    static constexpr uint32_t kMaxPeriod = 1000000;
-
     explicit SimTimer(Trace& trace) : trace_(trace) {}
 
     bool Enabled() const override { return enabled_; }
@@ -44,12 +41,12 @@ class SimTimer : public TimerPort {
     uint32_t Interval() const override { return interval_; }
     // Refuses a value outside the device range with std::out_of_range.
     void SetInterval(uint32_t milliseconds) override;
-    uint32_t MaxPeriod() const override { return kMaxPeriod; }
+    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
     // Every accepted Interval write sets the resolution too.
     uint32_t Resolution() const { return resolution_; }
 
     static bool InRange(uint32_t milliseconds) {
-        return milliseconds >= kMinPeriod && milliseconds <= kMaxPeriod;
+        return milliseconds >= kTimerMinPeriod && milliseconds <= kTimerMaxPeriod;
     }
 
   private:
@@ -68,7 +65,7 @@ class SimHost : public GameHost {
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
     void Pause(int32_t ms) override;
-    void PlayEffect(int effect, bool synchronous) override;
+    void PlayEffect(SoundEffect effect, bool synchronous) override;
     void Beep(BeepKind kind) override;
     void ShowState(GameState state) override;
     void ShowGameOver() override;

@@ -107,24 +107,17 @@ void Simulator::Setup(const Words& w) {
     if (name == "set") {
         ExpectWords(w, 3);
         const int32_t value = Number(w[2]);
-        const std::string_view field = w[1];
-        if (field == "Sound") {
-            settings_.Sound = value != 0;
-        } else if (field == "Next") {
-            settings_.Next = value != 0;
-        } else if (field == "Bomb") {
-            settings_.Bomb = value != 0;
-        } else if (field == "Level") {
-            settings_.Level = value;
-        } else if (field == "Wait") {
-            settings_.Wait = value;
-        } else if (field == "Bmp") {
-            settings_.Bmp = value;
-        } else if (field.size() == 4 && field.substr(0, 3) == "Key" && field[3] >= '1' &&
-                   field[3] <= '9') {
-            settings_.Key[field[3] - '1'] = value;
+        // The options that shape play; the well size has its own command, the sound names
+        // are not simulated.
+        const StoredOption* option = FindOption(w[1]);
+        if (option == nullptr || option->field == "SizeX" || option->field == "SizeY" ||
+            option->type == OptionType::Text) {
+            Malformed("unknown setting '" + std::string(w[1]) + "'");
+        }
+        if (int32_t* field = IntegerField(settings_, *option)) {
+            *field = value;
         } else {
-            Malformed("unknown setting '" + std::string(field) + "'");
+            *BooleanField(settings_, *option) = value != 0;
         }
     } else if (name == "cell") {
         ExpectWords(w, 4);
@@ -201,7 +194,7 @@ void Simulator::Command(const Words& w) {
                name == "deactivate" || name == "tick" || name == "land" || name == "dump") {
         ExpectWords(w, 1);
         if (name == "start") {
-            game_.GameGameClick();
+            RunToEnd(game_.GameGameClick());
         } else if (name == "stop") {
             game_.GameStopClick();
         } else if (name == "pause") {
@@ -211,30 +204,35 @@ void Simulator::Command(const Words& w) {
         } else if (name == "deactivate") {
             game_.AppOnDeactivate();
         } else if (name == "tick") {
-            game_.Timer1Timer();
+            RunToEnd(game_.Timer1Timer());
         } else if (name == "land") {
-            game_.LandPiece();
+            RunToEnd(game_.LandPiece());
         } else {
             Dump();
         }
     } else if (name == "key") {
         ExpectWords(w, 2);
-        game_.AppMessage(InputMessage::Key(Number(w[1])));
+        RunToEnd(game_.AppMessage(InputMessage::Key(Number(w[1]))));
     } else if (name == "joy") {
         ExpectWords(w, 4);
         const int32_t buttons = Number(w[1]);
         const auto x = static_cast<uint16_t>(NumberIn(w[2], 0, 65535, "joystick X"));
         const auto y = static_cast<uint16_t>(NumberIn(w[3], 0, 65535, "joystick Y"));
-        game_.AppMessage(InputMessage::Joy(buttons, x, y));
+        RunToEnd(game_.AppMessage(InputMessage::Joy(buttons, x, y)));
     } else if (name == "syscmd") {
         ExpectWords(w, 2);
-        game_.AppMessage(InputMessage::SysCommand(Number(w[1])));
+        RunToEnd(game_.AppMessage(InputMessage::SysCommand(Number(w[1]))));
     } else if (name == "action") {
         ExpectWords(w, 2);
-        game_.DoAction(Number(w[1]));
+        RunToEnd(game_.DoAction(ActionFromCode(Number(w[1]))));
     } else {
         Malformed("unknown command '" + std::string(name) + "'");
     }
+}
+
+// Pauses, sounds and the notice are not waited for: a waiting step goes on at once.
+void Simulator::RunToEnd(StepStatus status) {
+    RunStepToEnd(game_, status);
 }
 
 void Simulator::Dump() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "settings/settings_record.h"
+#include "core/settings_record.h"
 #include "tools/tumbix_sim/sim_host.h"
 
 namespace tumbix::sim {
@@ -27,6 +27,7 @@ class Simulator {
     void Setup(const Words& w);
     void Command(const Words& w);
     void Dump();
+    void RunToEnd(StepStatus status);
 
     SettingsRecord settings_;
     Trace trace_;

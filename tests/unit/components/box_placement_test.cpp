@@ -7,13 +7,13 @@ namespace tumbix {
 namespace {
 
 TEST(CenteredBoxPos, PlacementTable) {
-    const WorkArea screen{0, 0, 1920, 1040};  // task bar below 1040
+    const Rect screen{0, 0, 1920, 1040};  // task bar below 1040
     struct Case {
         const char* what;
-        BoxRect form;
+        Rect form;
         int width, height;
-        WorkArea work;
-        BoxPos expected;
+        Rect work;
+        Point expected;
     };
     const Case cases[] = {
         {"centred over the window", {100, 100, 400, 300}, 200, 100, screen, {200, 200}},
@@ -30,13 +30,21 @@ TEST(CenteredBoxPos, PlacementTable) {
          {1900, 10, 400, 300},
          200,
          100,
-         {1920, 40, 3840, 1080},
+         {1920, 40, 1920, 1040},
          {2000, 110}},
         {"box exactly the work area", {500, 500, 10, 10}, 1920, 1040, screen, {0, 0}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(CenteredBoxPos(c.form, c.width, c.height, c.work), c.expected) << c.what;
+        const Point pos = CenteredBoxPos(c.form, c.width, c.height, c.work);
+        EXPECT_EQ(pos, c.expected) << c.what << ": " << pos.x << "," << pos.y;
     }
+}
+
+TEST(CentredIn, TruncatesTowardZero) {
+    EXPECT_EQ(CentredIn({0, 0, 1280, 1024}, 221, 423), (Rect{529, 300, 221, 423}));
+    EXPECT_EQ(CentredIn({1920, 40, 1920, 1040}, 100, 100), (Rect{2830, 510, 100, 100}));
+    // An area smaller than the rectangle: -1 / 2 is 0, not -1.
+    EXPECT_EQ(CentredIn({0, 0, 100, 100}, 101, 103), (Rect{0, -1, 101, 103}));
 }
 
 }  // namespace

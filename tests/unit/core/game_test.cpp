@@ -24,7 +24,7 @@ TEST(Game, RandomPlayKeepsTheBoardSoundAndEndsEveryGame) {
     std::mt19937 bot(7);
     for (int g = 0; g < 40; ++g) {
         host.clock = static_cast<uint32_t>(bot());
-        game.GameGameClick();
+        RunStepToEnd(game, game.GameGameClick());
         ASSERT_EQ(game.State(), GameState::Playing);
         int steps = 0;
         while (game.State() == GameState::Playing) {
@@ -32,16 +32,17 @@ TEST(Game, RandomPlayKeepsTheBoardSoundAndEndsEveryGame) {
             host.clock += 17;
             const int32_t action = static_cast<int32_t>(bot() % 8);
             if (action == 7) {
-                game.Timer1Timer();
+                RunStepToEnd(game, game.Timer1Timer());
             } else {
-                game.AppMessage(InputMessage::Key(action == 0   ? kVkDown
-                                                  : action == 1 ? kVkSpace
-                                                  : action == 2 ? kVkUp
-                                                  : action == 3 ? kVkX
-                                                  : action == 4 ? kVkNumpad5
-                                                  : action == 5 ? kVkLeft
-                                                                : kVkRight));
+                RunStepToEnd(game, game.AppMessage(InputMessage::Key(action == 0   ? kVkDown
+                                                                     : action == 1 ? kVkSpace
+                                                                     : action == 2 ? kVkUp
+                                                                     : action == 3 ? kVkX
+                                                                     : action == 4 ? kVkNumpad5
+                                                                     : action == 5 ? kVkLeft
+                                                                                   : kVkRight)));
             }
+            ASSERT_FALSE(game.InStep());
             ASSERT_EQ(BoardInvariantViolation(game.board()), "");
             ASSERT_EQ(timer.enabled, game.State() == GameState::Playing);
         }
@@ -57,9 +58,9 @@ TEST(Game, StopAfterGameOverStillClearsBoardAndCounters) {
     Game game(settings, host, timer);
     game.Initialise();
     game.ResetBoard();
-    game.GameGameClick();
+    RunStepToEnd(game, game.GameGameClick());
     while (game.State() == GameState::Playing) {
-        game.DoAction(kActDropAll);
+        RunStepToEnd(game, game.DoAction(KeyAction::DropAll));
     }
     EXPECT_NE(game.counters().Text(Counter::Kazu), "00000");
     game.GameStopClick();

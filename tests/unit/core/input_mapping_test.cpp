@@ -1,36 +1,56 @@
 // The key table and the joystick rule.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "core/input_mapping.h"
 
 namespace tumbix {
 namespace {
 
+using A = KeyAction;
+
 TEST(KeyTable, DefaultActionsOfEveryListedKey) {
     const SettingsRecord defaults;
-    const std::pair<int32_t, int32_t> table[] = {
-        {27, kActPauseMinimise}, {32, kActDropAll},   {37, kActLeft},       {38, kActRotateUp},
-        {39, kActRight},         {40, kActDropOne},   {88, kActRotateDown}, {90, kActRotateUp},
-        {96, kActDropAll},       {98, kActDropOne},   {100, kActLeft},      {101, kActRotateUp},
-        {102, kActRight},        {104, kActRotateUp}, {97, kActNone},       {99, kActNone},
-        {103, kActNone},         {105, kActNone},     {71, kActNone},       {80, kActNone},
-        {0, kActNone},           {-1, kActNone}};
+    const std::pair<int32_t, KeyAction> table[] = {
+        {27, A::PauseMinimise}, {32, A::DropAll},   {37, A::Left},       {38, A::RotateUp},
+        {39, A::Right},         {40, A::DropOne},   {88, A::RotateDown}, {90, A::RotateUp},
+        {96, A::DropAll},       {98, A::DropOne},   {100, A::Left},      {101, A::RotateUp},
+        {102, A::Right},        {104, A::RotateUp}, {97, A::None},       {99, A::None},
+        {103, A::None},         {105, A::None},     {71, A::None},       {80, A::None},
+        {0, A::None},           {-1, A::None}};
     for (auto [vk, action] : table) {
-        EXPECT_EQ(KeyAction(vk, defaults), action) << "key " << vk;
+        EXPECT_EQ(ActionOfKey(vk, defaults), action) << "key " << vk;
     }
 }
 
 TEST(KeyTable, EachConfigurableKeyReadsItsOwnSetting) {
+    // Nine known codes, one for each setting, show which setting a key reads.
+    const int32_t codes[9] = {0, 1, 2, 3, 4, 5, 6, 9, 10};
     SettingsRecord settings;
     for (int i = 0; i < 9; ++i) {
-        settings.Key[i] = 100 + i;  // distinct values show which setting a key reads
+        settings.Key[i] = codes[i];
     }
     const int32_t keyOfSetting[9] = {38, 40, 32, 88, 90, 104, 101, 96, 98};
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(KeyAction(keyOfSetting[i], settings), 100 + i) << "Key" << i + 1;
+        EXPECT_EQ(ActionOfKey(keyOfSetting[i], settings), static_cast<KeyAction>(codes[i]))
+            << "Key" << i + 1;
     }
-    EXPECT_EQ(KeyAction(37, settings), kActLeft) << "sideways keys are bound for good";
-    EXPECT_EQ(KeyAction(102, settings), kActRight);
+    EXPECT_EQ(ActionOfKey(37, settings), A::Left) << "sideways keys are bound for good";
+    EXPECT_EQ(ActionOfKey(102, settings), A::Right);
+}
+
+TEST(KeyTable, StoredCodesTheGameDoesNotKnowActAsNone) {
+    for (int32_t code : {0, 1, 2, 3, 4, 5, 6, 9, 10}) {
+        EXPECT_EQ(static_cast<int32_t>(ActionFromCode(code)), code);
+    }
+    for (int32_t code : {-1, 7, 8, 11, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(ActionFromCode(code), A::None) << code;
+    }
+    SettingsRecord settings;
+    settings.Key[0] = 8;  // a hand-edited Up key
+    EXPECT_EQ(ActionOfKey(kVkUp, settings), A::None);
 }
 
 TEST(Joystick, CalibrationSplitsEachAxisAtOneThird) {
@@ -54,29 +74,29 @@ TEST(Joystick, MessagesAndWhatEachDoes) {
     struct Step {
         int32_t buttons;
         uint32_t x, y;
-        int32_t action;
+        KeyAction action;
         int32_t repeatAfter;
     };
     const Step steps[] = {
-        {1, kMid, kMid, kActRotateUp, 2},  // held button: first message rotates
-        {1, kMid, kMid, kActNone, 1},
-        {1, kMid, kMid, kActNone, 0},
-        {1, kMid, kMid, kActRotateUp, 2},  // ...and then every third
-        {0, kMid, kMid, kActNone, 1},
-        {0, kMid, kMid, kActNone, 0},
-        {0, kMid, kMid, kActNone, -1},  // keeps counting down
-        {3, kMid, kMid, kActNone, -2},  // both buttons: nothing
-        {4, kMid, kMid, kActNone, -3},  // button 3: nothing
-        {1, 0, kMid, kActLeft, 1},      // a deflection wins over a button
-        {2, 65535, kMid, kActNone, 0},  // and blocks buttons and X next time
-        {2, 65535, kMid, kActRight, 1},
-        {0, 21845, 21845, kActNone, 0},  // equal to a threshold counts as the middle
-        {0, 43690, 43690, kActNone, -1},
-        {2, kMid, 0, kActNone, 2},         // stick forward: nothing, but the repeat counts
-        {0, kMid, 65535, kActDropOne, 1},  // stick back drops whatever the repeat
-        {1, kMid, 65535, kActDropOne, 0},
-        {0, kMid, 43691, kActDropOne, -1},
-        {0, 21844, 21844, kActNone, 1},
+        {1, kMid, kMid, A::RotateUp, 2},  // held button: first message rotates
+        {1, kMid, kMid, A::None, 1},
+        {1, kMid, kMid, A::None, 0},
+        {1, kMid, kMid, A::RotateUp, 2},  // ...and then every third
+        {0, kMid, kMid, A::None, 1},
+        {0, kMid, kMid, A::None, 0},
+        {0, kMid, kMid, A::None, -1},  // keeps counting down
+        {3, kMid, kMid, A::None, -2},  // both buttons: nothing
+        {4, kMid, kMid, A::None, -3},  // button 3: nothing
+        {1, 0, kMid, A::Left, 1},      // a deflection wins over a button
+        {2, 65535, kMid, A::None, 0},  // and blocks buttons and X next time
+        {2, 65535, kMid, A::Right, 1},
+        {0, 21845, 21845, A::None, 0},  // equal to a threshold counts as the middle
+        {0, 43690, 43690, A::None, -1},
+        {2, kMid, 0, A::None, 2},         // stick forward: nothing, but the repeat counts
+        {0, kMid, 65535, A::DropOne, 1},  // stick back drops whatever the repeat
+        {1, kMid, 65535, A::DropOne, 0},
+        {0, kMid, 43691, A::DropOne, -1},
+        {0, 21844, 21844, A::None, 1},
     };
     int i = 0;
     for (const Step& s : steps) {

@@ -87,13 +87,16 @@ TEST(TileImages, DesignTablePicksFruitForZeroAndBlocksOtherwise) {
     const char* const blocks[] = {"BLABL", "RED",  "YELLOW", "GREEN", "BLUE",
                                   "GRAY",  "PINK", "RBLUE",  "BOU"};
     for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(TileResourceName(0, k), fruit[k]);
-        EXPECT_EQ(TileResourceName(1, k), blocks[k]);
-        EXPECT_EQ(TileResourceName(2, k), blocks[k]);
-        EXPECT_EQ(TileResourceName(-1, k), blocks[k]);
+        EXPECT_EQ(TileResourceName(TileDesign::Fruit, k), fruit[k]);
+        EXPECT_EQ(TileResourceName(TileDesign::Blocks, k), blocks[k]);
     }
-    EXPECT_THROW(TileResourceName(0, 9), std::out_of_range);
-    EXPECT_THROW(TileResourceName(0, -1), std::out_of_range);
+    // The stored Bmp: 0 is the fruit, every other value the blocks.
+    EXPECT_EQ(DesignOfStored(0), TileDesign::Fruit);
+    for (int32_t bmp : {1, 2, -1}) {
+        EXPECT_EQ(DesignOfStored(bmp), TileDesign::Blocks) << bmp;
+    }
+    EXPECT_THROW(TileResourceName(TileDesign::Fruit, 9), std::out_of_range);
+    EXPECT_THROW(TileResourceName(TileDesign::Fruit, -1), std::out_of_range);
 }
 
 }  // namespace

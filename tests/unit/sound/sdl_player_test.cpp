@@ -20,15 +20,15 @@
 namespace tumbix {
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using test::DeviceMs;
 using test::DeviceSamples;
 
 // One 8-bit step of the built-in sounds, as it arrives in the 16-bit device format.
 constexpr int kOneStep = 256;
 
-double MsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+// Lets a sound that was started play to its end before the device is closed and read.
+void PlayOut(std::chrono::milliseconds length) {
+    std::this_thread::sleep_for(length + std::chrono::milliseconds(150));
 }
 
 // Output, onset and frequency of the loudest part, for one sound that ends in silence.
@@ -50,7 +50,7 @@ Heard Measure(const std::vector<int>& out, double fromMs, double toMs, int hyste
 }
 
 struct EffectCase {
-    int effect;
+    SoundEffect effect;
     double lengthMs;  // of the WAV data
     int minPeak, maxPeak;
     double hz;
@@ -63,9 +63,9 @@ class BuiltInEffect : public test::DiskDeviceTest,
 TEST_P(BuiltInEffect, ReachesTheDeviceWithItsLengthLevelAndPitch) {
     const EffectCase& c = GetParam();
     SoundEffects effects(*player_);
-    const Clock::time_point start = Clock::now();
-    effects.Play(SettingsRecord{}, c.effect, true);
-    EXPECT_GE(MsSince(start), c.lengthMs) << "a synchronous effect lasts as long as its sound";
+    const std::chrono::milliseconds length = effects.Play(SettingsRecord{}, c.effect);
+    EXPECT_EQ(length.count(), static_cast<int64_t>(std::ceil(c.lengthMs)));
+    PlayOut(length);
 
     const Heard h = Measure(CloseAndRead(), c.fromMs, c.toMs, 1000);
     ASSERT_TRUE(h.span.found) << "nothing audible reached the device";
@@ -75,13 +75,12 @@ TEST_P(BuiltInEffect, ReachesTheDeviceWithItsLengthLevelAndPitch) {
     EXPECT_NEAR(h.hz, c.hz, c.hz * 0.06);
 }
 
-INSTANTIATE_TEST_SUITE_P(Effects, BuiltInEffect,
-                         ::testing::Values(EffectCase{1, 982 / 22.05, 24000, 32768, 850, 2, 18},
-                                           EffectCase{2, 893 / 11.025, 30000, 32768, 380, 2, 40},
-                                           EffectCase{3, 822 / 11.025, 5000, 11000, 2600, 10, 40}),
-                         [](const auto& info) {
-                             return "Effect" + std::to_string(info.param.effect);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Effects, BuiltInEffect,
+    ::testing::Values(EffectCase{SoundEffect::Erase, 982 / 22.05, 24000, 32768, 850, 2, 18},
+                      EffectCase{SoundEffect::Bomb, 893 / 11.025, 30000, 32768, 380, 2, 40},
+                      EffectCase{SoundEffect::Landing, 822 / 11.025, 5000, 11000, 2600, 10, 40}),
+    [](const auto& info) { return "Effect" + std::to_string(EffectNumber(info.param.effect)); });
 
 using SdlPlayer = test::DiskDeviceTest;
 
@@ -96,13 +95,11 @@ TEST_F(SdlPlayer, AsyncLandingSoundIsCutByTheEraseSound) {
     test::WriteFileBytes(settings.GND, test::MakeWave16(22050, tone));
     SoundEffects effects(*player_);
 
-    const Clock::time_point start = Clock::now();
-    effects.PlaySoundEffect(settings, 3);
-    EXPECT_LT(MsSince(start), 4000) << "the landing sound must not hold the game";
+    effects.Play(settings, SoundEffect::Landing);
     ASSERT_TRUE(Eventually([](const std::vector<int>& out) {
         return test::AudibleSpan(out, 1000).found;
     })) << "the landing sound never started";
-    effects.PlaySoundEffect(settings, 1);
+    PlayOut(effects.Play(settings, SoundEffect::Erase));
 
     const std::vector<int> out = CloseAndRead();
     const test::Span erase = test::AudibleSpan(out, 12000);
@@ -121,8 +118,8 @@ TEST_F(SdlPlayer, SoundOffSendsOnlySilence) {
     SettingsRecord settings;
     settings.Sound = false;
     SoundEffects effects(*player_);
-    for (int effect = 1; effect <= 3; ++effect) {
-        effects.PlaySoundEffect(settings, effect);
+    for (SoundEffect effect : {SoundEffect::Erase, SoundEffect::Bomb, SoundEffect::Landing}) {
+        EXPECT_EQ(effects.Play(settings, effect).count(), 0);
     }
     // Give a late start of a sound time to show. The device is not even opened while
     // nothing plays, so the output may well stay empty.
@@ -139,9 +136,9 @@ TEST_F(SdlPlayer, PlaysAUserFileOfAnotherFormatForItsFullLength) {
     const std::string path = TempPath("tone.wav");
     test::WriteFileBytes(path, test::MakeWave16(22050, tone));
 
-    const Clock::time_point start = Clock::now();
-    player_->PlayFile(path, true);
-    EXPECT_GE(MsSince(start), 300);
+    const std::chrono::milliseconds length = player_->PlayFile(path);
+    EXPECT_EQ(length.count(), 300);
+    PlayOut(length);
     const Heard h = Measure(CloseAndRead(), 20, 280, 1000);
     ASSERT_TRUE(h.span.found);
     EXPECT_NEAR(DeviceMs(h.span.Length()), 300, 5);
@@ -149,7 +146,7 @@ TEST_F(SdlPlayer, PlaysAUserFileOfAnotherFormatForItsFullLength) {
     EXPECT_NEAR(h.hz, 1000, 20);
 }
 
-TEST_F(SdlPlayer, BeepsPlayWithoutWaitingAndSoundDifferent) {
+TEST_F(SdlPlayer, BeepsSoundDifferent) {
     struct BeepCase {
         BeepKind kind;
         double firstHz, secondHz;
@@ -159,9 +156,7 @@ TEST_F(SdlPlayer, BeepsPlayWithoutWaitingAndSoundDifferent) {
     for (const BeepCase& b :
          {BeepCase{BeepKind::Information, 784, 1175}, BeepCase{BeepKind::Warning, 880, 660}}) {
         SCOPED_TRACE(b.firstHz);
-        const Clock::time_point start = Clock::now();
         effects.Beep(b.kind);
-        EXPECT_LT(MsSince(start), 200) << "a beep must not hold its caller for its length";
         // Wait until the beep has played out and silence follows it.
         std::vector<int> out;
         ASSERT_TRUE(Eventually([&](const std::vector<int>& now) {
@@ -182,28 +177,29 @@ TEST_F(SdlPlayer, BeepsPlayWithoutWaitingAndSoundDifferent) {
 }
 
 TEST_F(SdlPlayer, PlaysFromSeveralThreadsAtOnce) {
-    // The landing code may run on one thread while the window beeps on another; every call
-    // must return and the device must keep playing.
+    // Sounds may be started from any thread; every call must return and the device must keep
+    // playing.
     SoundEffects effects(*player_);
     const SettingsRecord settings;
     std::atomic<int> returned{0};
     std::thread lander([&] {
         for (int i = 0; i < 20; ++i) {
-            effects.PlaySoundEffect(settings, 3);
-            effects.PlaySoundEffect(settings, 1);
+            effects.Play(settings, SoundEffect::Landing);
+            effects.Play(settings, SoundEffect::Erase);
             returned.fetch_add(1);
         }
     });
     std::thread window([&] {
         for (int i = 0; i < 20; ++i) {
             effects.Beep(i % 2 == 0 ? BeepKind::Warning : BeepKind::Information);
-            player_->PlayFile(TempPath("missing.wav"), i % 3 == 0);
+            player_->PlayFile(TempPath("missing.wav"));
             returned.fetch_add(1);
         }
     });
     lander.join();
     window.join();
     EXPECT_EQ(returned.load(), 40);
+    PlayOut(effects.Play(settings, SoundEffect::Erase));  // the device still plays
     EXPECT_TRUE(test::AudibleSpan(CloseAndRead(), 12000).found);
 }
 
@@ -223,9 +219,9 @@ TEST_P(UnplayableFile, PlaysTheWarningBeepInstead) {
     if (f.create) {
         test::WriteFileBytes(path, f.bytes);
     }
-    const Clock::time_point start = Clock::now();
-    player_->PlayFile(path, true);
-    EXPECT_GE(MsSince(start), 200) << "the default sound plays to its end";
+    const std::chrono::milliseconds length = player_->PlayFile(path);
+    EXPECT_EQ(length.count(), 200) << "the warning beep's length";
+    PlayOut(length);
 
     const Heard h = Measure(CloseAndRead(), 5, 60, 1000);
     ASSERT_TRUE(h.span.found);
@@ -261,14 +257,9 @@ TEST(SdlPlayerWithoutDevice, StaysSilentButKeepsTheDuration) {
     const std::unique_ptr<SoundPlayer> player = CreateSdlSoundPlayer();
     ASSERT_FALSE(player->HasDevice());
     SoundEffects effects(*player);
-
-    Clock::time_point start = Clock::now();
-    effects.PlaySoundEffect(SettingsRecord{}, 2);
-    EXPECT_GE(MsSince(start), 893 / 11.025);
-    start = Clock::now();
-    player->PlayFile("/no/such/file.wav", true);
-    EXPECT_GE(MsSince(start), 200) << "the default sound's length";
-    effects.PlaySoundEffect(SettingsRecord{}, 3);  // asynchronous: must simply return
+    EXPECT_EQ(effects.Play(SettingsRecord{}, SoundEffect::Bomb).count(),
+              static_cast<int64_t>(std::ceil(893 / 11.025)));
+    EXPECT_EQ(player->PlayFile("/no/such/file.wav").count(), 200) << "the default sound's length";
     effects.Beep(BeepKind::Warning);
 }
 

@@ -1,5 +1,5 @@
-// Prints figures of the SDL player: heap use on the audio thread while sounds play, and how
-// long after a sound's end a synchronous play returns. Figures are printed, not judged.
+// The SDL player's audio thread never uses the heap while sounds play, start, cut each other
+// and end; and the cost of starting a sound is printed as a figure.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "resources/sounds/builtin_sounds.h"
@@ -126,14 +127,15 @@ class SoundFigures : public ::testing::Test {
     std::filesystem::path dir_;
 };
 
-TEST_F(SoundFigures, AudioThreadHeapUseWhilePlaying) {
+TEST_F(SoundFigures, AudioThreadNeverUsesTheHeap) {
     std::unique_ptr<SoundPlayer> player = CreateSdlSoundPlayer();
     ASSERT_TRUE(player->HasDevice());
     SoundEffects effects(*player);
     const SettingsRecord standard;
     SettingsRecord user;
     user.ERASE = user.BOM = user.GND = UserFile();
-    effects.PlaySoundEffect(standard, 1);  // first write: the output file's buffers settle
+    // First write: the output file's buffers settle.
+    std::this_thread::sleep_for(effects.Play(standard, SoundEffect::Erase));
 
     const pid_t audio = FindAudioThread();
     ASSERT_NE(audio, 0) << "no SDL playback thread found";
@@ -141,12 +143,12 @@ TEST_F(SoundFigures, AudioThreadHeapUseWhilePlaying) {
     gCounting = true;
     constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round) {
-        effects.PlaySoundEffect(standard, 3);  // landing, cut by the next
-        effects.PlaySoundEffect(standard, 1);
-        effects.PlaySoundEffect(standard, 2);
+        effects.Play(standard, SoundEffect::Landing);  // cut by the next
+        std::this_thread::sleep_for(effects.Play(standard, SoundEffect::Erase));
+        std::this_thread::sleep_for(effects.Play(standard, SoundEffect::Bomb) / 2);
         effects.Beep(BeepKind::Information);  // cut by the user file
-        effects.PlaySoundEffect(user, 1);
-        player->PlayFile((dir_ / "missing.wav").string(), true);
+        std::this_thread::sleep_for(effects.Play(user, SoundEffect::Erase));
+        std::this_thread::sleep_for(player->PlayFile((dir_ / "missing.wav").string()));
     }
     gCounting = false;
     player.reset();
@@ -155,16 +157,18 @@ TEST_F(SoundFigures, AudioThreadHeapUseWhilePlaying) {
         test::LevelsOfSigned16(test::ReadFileBytes((dir_ / "device.raw").string()));
     EXPECT_TRUE(test::AudibleSpan(out, 1000).found) << "nothing reached the device";
     std::printf(
-        "[figures] %d rounds of 6 plays (sync, async, cuts, files): audio thread %ld "
+        "[figures] %d rounds of 6 plays (cuts, files, played out): audio thread %ld "
         "allocations, %ld frees; all threads %ld allocations\n",
         kRounds, gWatchedAllocs.load(), gWatchedFrees.load(), gAllAllocs.load());
+    EXPECT_EQ(gWatchedAllocs.load(), 0);
+    EXPECT_EQ(gWatchedFrees.load(), 0);
 }
 
 struct Overshoot {
     double min, median, max;
 };
 
-// Milliseconds from the sound's end (call start plus its length) to the return of the call.
+// Milliseconds from the call's start, less lengthMs, to its return.
 template <typename Play>
 Overshoot Measure(double lengthMs, int repeats, Play play) {
     std::vector<double> after;
@@ -178,47 +182,18 @@ Overshoot Measure(double lengthMs, int repeats, Play play) {
     return {after.front(), after[after.size() / 2], after.back()};
 }
 
-void Print(const char* what, const Overshoot& o) {
-    std::printf("[figures] %-34s returns %6.2f / %6.2f / %6.2f ms (min/median/max) after the end\n",
-                what, o.min, o.median, o.max);
-}
-
-TEST_F(SoundFigures, SynchronousPlayReturnsAfterTheEnd) {
-    constexpr int kRepeats = 10;
-    const std::string user = UserFile();
-    for (const bool withDevice : {true, false}) {
-        ::setenv("SDL_AUDIODRIVER", withDevice ? "disk" : "no_such_driver", 1);
-        const std::unique_ptr<SoundPlayer> player = CreateSdlSoundPlayer();
-        ASSERT_EQ(player->HasDevice(), withDevice);
-        std::printf("[figures] %s\n", withDevice ? "disk audio device:" : "no audio device:");
-        const std::span<const uint8_t> tum1 = BuiltinSound("Tum1");
-        const std::span<const uint8_t> tum2 = BuiltinSound("Tum2");
-        const Overshoot erase =
-            Measure(982 / 22.05, kRepeats, [&] { player->PlayMemory(tum1, true); });
-        const Overshoot blast =
-            Measure(893 / 11.025, kRepeats, [&] { player->PlayMemory(tum2, true); });
-        const Overshoot file = Measure(200, kRepeats, [&] { player->PlayFile(user, true); });
-        EXPECT_GE(erase.min, 0);
-        EXPECT_GE(blast.min, 0);
-        EXPECT_GE(file.min, 0);
-        Print("Tum1 (44.5 ms) from memory", erase);
-        Print("Tum2 (81.0 ms) from memory", blast);
-        Print("user file (200 ms, 16-bit 22050 Hz)", file);
-    }
-}
-
-TEST_F(SoundFigures, AsynchronousStartCost) {
+TEST_F(SoundFigures, StartCost) {
     const std::unique_ptr<SoundPlayer> player = CreateSdlSoundPlayer();
     ASSERT_TRUE(player->HasDevice());
     const std::string user = UserFile();
     for (const auto& [what, play] :
          std::initializer_list<std::pair<const char*, std::function<void()>>>{
-             {"Tum3 from memory", [&] { player->PlayMemory(BuiltinSound("Tum3"), false); }},
-             {"user file", [&] { player->PlayFile(user, false); }}}) {
+             {"Tum3 from memory", [&] { player->PlayMemory(BuiltinSound("Tum3")); }},
+             {"user file", [&] { player->PlayFile(user); }}}) {
         const Overshoot o = Measure(0, 50, play);
         EXPECT_GE(o.min, 0);
-        std::printf("[figures] asynchronous %-17s returns after %.3f / %.3f / %.3f ms\n", what,
-                    o.min, o.median, o.max);
+        std::printf("[figures] starting %-17s returns after %.3f / %.3f / %.3f ms\n", what, o.min,
+                    o.median, o.max);
     }
 }
 

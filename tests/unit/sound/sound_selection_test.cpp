@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,28 +15,32 @@
 namespace tumbix {
 namespace {
 
-// Records what would have been played.
+using std::chrono::milliseconds;
+
+// Records what would have been played: the built-in sound's name, or "file:" and the path.
+// Every sound it is given lasts 100 ms per call made so far, so lengths can be told apart.
 class RecordingPlayer : public SoundPlayer {
   public:
-    struct Call {
-        std::string what;  // the built-in sound's name, or "file:" and the path
-        bool synchronous;
-    };
-
-    void PlayMemory(std::span<const uint8_t> wav, bool synchronous) override {
+    milliseconds PlayMemory(std::span<const uint8_t> wav) override {
         std::string what = "unknown memory";
         for (const BuiltinSoundEntry& e : BuiltinSoundTable()) {
             what = e.wav.data() == wav.data() ? std::string(e.name) : what;
         }
-        calls.push_back({what, synchronous});
+        calls.push_back(what);
+        return milliseconds(100 * calls.size());
     }
-    void PlayFile(const std::string& path, bool synchronous) override {
-        calls.push_back({"file:" + path, synchronous});
+    milliseconds PlayFile(const std::string& path) override {
+        calls.push_back("file:" + path);
+        return milliseconds(100 * calls.size());
     }
     bool HasDevice() const override { return true; }
 
-    std::vector<Call> calls;
+    std::vector<std::string> calls;
 };
+
+constexpr SoundEffect kErase = SoundEffect::Erase;
+constexpr SoundEffect kBomb = SoundEffect::Bomb;
+constexpr SoundEffect kLanding = SoundEffect::Landing;
 
 SettingsRecord WithNames(std::string erase, std::string bom, std::string gnd) {
     SettingsRecord s;
@@ -48,24 +53,22 @@ SettingsRecord WithNames(std::string erase, std::string bom, std::string gnd) {
 TEST(SoundSelection, ChoosesBuiltInOnlyForTheExactMarker) {
     struct Case {
         std::string name;
-        int effect;
+        SoundEffect effect;
         SoundSource source;
         std::string chosen;
     };
     const Case cases[] = {
-        {"Standard", 1, SoundSource::BuiltIn, "Tum1"},
-        {"Standard", 2, SoundSource::BuiltIn, "Tum2"},
-        {"Standard", 3, SoundSource::BuiltIn, "Tum3"},
-        {"standard", 1, SoundSource::File, "standard"},
-        {"STANDARD", 2, SoundSource::File, "STANDARD"},
-        {"Standard ", 3, SoundSource::File, "Standard "},
-        {"/snd/pop.wav", 3, SoundSource::File, "/snd/pop.wav"},
-        {"", 1, SoundSource::File, ""},
-        {"Standard", 0, SoundSource::None, ""},
-        {"Standard", 4, SoundSource::None, ""},
+        {"Standard", kErase, SoundSource::BuiltIn, "Tum1"},
+        {"Standard", kBomb, SoundSource::BuiltIn, "Tum2"},
+        {"Standard", kLanding, SoundSource::BuiltIn, "Tum3"},
+        {"standard", kErase, SoundSource::File, "standard"},
+        {"STANDARD", kBomb, SoundSource::File, "STANDARD"},
+        {"Standard ", kLanding, SoundSource::File, "Standard "},
+        {"/snd/pop.wav", kLanding, SoundSource::File, "/snd/pop.wav"},
+        {"", kErase, SoundSource::File, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name + " effect " + std::to_string(c.effect));
+        SCOPED_TRACE(c.name + " effect " + std::to_string(EffectNumber(c.effect)));
         const SettingsRecord s = WithNames(c.name, c.name, c.name);
         const SoundChoice choice = SelectSound(s, c.effect);
         EXPECT_EQ(choice.source, c.source);
@@ -76,7 +79,7 @@ TEST(SoundSelection, ChoosesBuiltInOnlyForTheExactMarker) {
 TEST(SoundSelection, SoundOffSelectsNothing) {
     SettingsRecord s = WithNames("Standard", "/a.wav", "Standard");
     s.Sound = false;
-    for (int effect = 1; effect <= 3; ++effect) {
+    for (SoundEffect effect : {kErase, kBomb, kLanding}) {
         EXPECT_EQ(SelectSound(s, effect).source, SoundSource::None);
     }
 }
@@ -124,49 +127,33 @@ TEST(SoundSelection, FileExistsOnlyForRegularFiles) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(SoundEffects, RoutesEffectsWithTheGamesTiming) {
+TEST(SoundEffects, RoutesEffectsAndTellsTheirLength) {
     RecordingPlayer player;
     SoundEffects effects(player);
     const SettingsRecord s = WithNames("Standard", "/boom.wav", "standard");
-    for (int effect = 1; effect <= 3; ++effect) {
-        effects.PlaySoundEffect(s, effect);
-    }
-    ASSERT_EQ(player.calls.size(), 3u);
-    EXPECT_EQ(player.calls[0].what, "Tum1");
-    EXPECT_TRUE(player.calls[0].synchronous);
-    EXPECT_EQ(player.calls[1].what, "file:/boom.wav");
-    EXPECT_TRUE(player.calls[1].synchronous);
-    EXPECT_EQ(player.calls[2].what, "file:standard");
-    EXPECT_FALSE(player.calls[2].synchronous) << "the landing sound does not hold the game";
+    EXPECT_EQ(effects.Play(s, kErase), milliseconds(100));
+    EXPECT_EQ(effects.Play(s, kBomb), milliseconds(200));
+    EXPECT_EQ(effects.Play(s, kLanding), milliseconds(300));
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"Tum1", "file:/boom.wav", "file:standard"}));
 }
 
-TEST(SoundEffects, PlayKeepsTheCallersTimingAndHonoursTheSwitch) {
+TEST(SoundEffects, NothingPlaysAndNothingLastsWhileSoundIsOff) {
     RecordingPlayer player;
     SoundEffects effects(player);
     SettingsRecord s;
-    effects.Play(s, 3, true);
-    effects.Play(s, 1, false);
-    effects.Play(s, 7, true);
     s.Sound = false;
-    effects.Play(s, 1, true);
-    effects.PlaySoundEffect(s, 2);
-    ASSERT_EQ(player.calls.size(), 2u);
-    EXPECT_EQ(player.calls[0].what, "Tum3");
-    EXPECT_TRUE(player.calls[0].synchronous);
-    EXPECT_EQ(player.calls[1].what, "Tum1");
-    EXPECT_FALSE(player.calls[1].synchronous);
+    for (SoundEffect effect : {kErase, kBomb, kLanding}) {
+        EXPECT_EQ(effects.Play(s, effect), milliseconds(0));
+    }
+    EXPECT_TRUE(player.calls.empty());
 }
 
-TEST(SoundEffects, BeepsPlayTheirBuiltInSoundWithoutWaiting) {
+TEST(SoundEffects, BeepsPlayTheirBuiltInSounds) {
     RecordingPlayer player;
     SoundEffects effects(player);
     effects.Beep(BeepKind::Warning);
     effects.Beep(BeepKind::Information);
-    ASSERT_EQ(player.calls.size(), 2u);
-    EXPECT_EQ(player.calls[0].what, "BeepWarning");
-    EXPECT_EQ(player.calls[1].what, "BeepInformation");
-    EXPECT_FALSE(player.calls[0].synchronous);
-    EXPECT_FALSE(player.calls[1].synchronous);
+    EXPECT_EQ(player.calls, (std::vector<std::string>{"BeepWarning", "BeepInformation"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Input rules of the window itself: what keys do outside play, Escape, and the fate of keys
-// that arrive while a step holds the window thread (dropped after a tick's step, kept for the
-// next piece after a drop key's landing).
+// that arrive while a step waits (dropped during a tick's step, kept for the next piece during
+// a drop key's landing).
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -14,8 +14,8 @@ namespace {
 
 constexpr int kSpawnX = 3;  // (8 - 1) / 2
 
-// Posts a key press to the window once, at the moment the landing counts the piece: that
-// is, while the step is being carried out on the window thread.
+// Posts a key press to the window once, at the moment the landing counts the piece: it
+// arrives while the step waits.
 void PostKeyDuringLanding(MainWindow& window, Qt::Key key) {
     auto* kazu = window.counterBox(Counter::Kazu);
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -84,7 +84,7 @@ void TestWindowInput::keysOutsidePlayDoNothing() {
     auto window = ShowWindow();
     if (paused) {
         StartWithoutTicks(*window);
-        window->action("GamePause")->trigger();
+        Trigger(*window, "Pause");
     }
     const Snapshot before = Take(*window);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Space,
@@ -143,8 +143,8 @@ void TestWindowInput::keyArrivingDuringAStep() {
 
     auto window = ShowWindow();
     StartWithoutTicks(*window);
-    // A landing that erases a run and pauses before the cells above settle holds the window
-    // thread for the whole chain pause; the key arrives at its start.
+    // A landing that erases a run waits for the chain pause before the cells above settle;
+    // the key arrives at its start.
     window->settings().Wait = 150;
     window->game().board().SetCell(kSpawnX, 23, 1);
     window->game().board().SetCell(kSpawnX, 24, 1);
@@ -156,6 +156,8 @@ void TestWindowInput::keyArrivingDuringAStep() {
     } else {
         QTest::keyClick(window->windowHandle(), Qt::Key_Space);
     }
+    QVERIFY(window->InStep());  // the chain pause: the window goes on meanwhile
+    QTRY_VERIFY(!window->InStep());
     QCOMPARE(window->counterBox(Counter::Kazu)->text(), QString("00001"));
     QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));  // the chain ran
     QTest::qWait(50);  // whatever is still queued gets its turn

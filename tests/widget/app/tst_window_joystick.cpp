@@ -51,7 +51,7 @@ void TestWindowJoystick::noJoystickNoPolling() {
     QTest::qWait(200);  // a poller would have ticked a dozen times
     QCOMPARE(timers.count, 0);
     StartWithoutTicks(*window);
-    window->action("GamePause")->trigger();
+    Trigger(*window, "Pause");
     QTest::qWait(200);
     QCOMPARE(timers.count, 0);
 }

@@ -63,10 +63,10 @@ void TestWindowLayout::geometryForSize() {
     QCOMPARE(window->wellCanvas()->geometry(), gg);
     QCOMPARE(window->wellCanvas()->Canvas().size(), gg.size());
     QCOMPARE(window->previewCanvas()->geometry(), QRect(ng, QSize(48, 48)));
-    auto* panel2 = window->findChild<QWidget*>("counterPanel_");
-    QCOMPARE(panel2->geometry(), QRect(panel, QSize(73, 259)));
+    QWidget* counters = window->counterPanel();
+    QCOMPARE(counters->geometry(), QRect(panel, QSize(73, 259)));
     // The panel ends 3 pixels above the bottom of the smallest client area.
-    QVERIFY(panel2->geometry().bottom() + 1 <= client.height() - 3);
+    QVERIFY(counters->geometry().bottom() + 1 <= client.height() - 3);
     // The window fits its client area and the menu: nothing is cut off or left over.
     QTRY_COMPARE(window->size().width(), client.width());
 }
@@ -76,17 +76,17 @@ void TestWindowLayout::sizeChangedInTheRecordTakesEffectAtTheNextReset() {
     window->settings().SizeX = 1;
     window->settings().SizeY = 21;
     QCOMPARE(window->clientArea()->size(), QSize(221, 404));  // nothing until the reset
-    window->action("GameStop")->trigger();
+    Trigger(*window, "Stop");
     QCOMPARE(window->clientArea()->size(), QSize(109, 340));
     QCOMPARE(window->previewCanvas()->x(), 38);
-    QCOMPARE(window->findChild<QWidget*>("counterPanel_")->x(), 26);
+    QCOMPARE(window->counterPanel()->x(), 26);
 }
 
 void TestWindowLayout::countersReadZeroAfterEveryReset_data() {
     QTest::addColumn<QString>("reset");
-    QTest::newRow("Stop") << "GameStop";
-    QTest::newRow("Start after a game over") << "GameGame";
-    QTest::newRow("settings dialog") << "MemuSetup";
+    QTest::newRow("Stop") << "Stop";
+    QTest::newRow("Start after a game over") << "Start";
+    QTest::newRow("settings dialog") << "Settings";
 }
 
 void TestWindowLayout::countersReadZeroAfterEveryReset() {
@@ -103,7 +103,7 @@ void TestWindowLayout::countersReadZeroAfterEveryReset() {
     QCOMPARE(window->counterBox(Counter::Kazu)->text(), QString("00001"));
 
     ModalCloser closer;
-    window->action(reset.toLatin1().constData())->trigger();
+    Trigger(*window, reset.toLatin1().constData());
     for (Counter c : {Counter::Score, Counter::Keshi, Counter::Kazu, Counter::Rensa}) {
         QCOMPARE(window->counterBox(c)->text(), QString(zero[static_cast<size_t>(c)]));
     }

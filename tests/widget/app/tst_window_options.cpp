@@ -94,6 +94,7 @@ void TestWindowOptions::negativeWaitMeansNoPause() {
     window->game().board().SetCell(x, 24, 1);
     window->game().queue().current = {1, 2, 3};
     QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    QTRY_VERIFY(!window->InStep());
     QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));
     QCOMPARE(window->game().board().GetCell(x, 24), 2);  // the cells above settled
     QCOMPARE(window->game().board().GetCell(x, 23), 3);
@@ -129,7 +130,7 @@ void TestWindowOptions::positionIsRestoredAndWrittenAtClose() {
     }
     window->move(movedTo);
     if (byMenu) {
-        window->action("Exit1")->trigger();
+        Trigger(*window, "Exit");
     } else {
         window->close();
     }

@@ -78,7 +78,7 @@ void TestWindowPaint::pausedShowsBoardPieceAndNext() {
     CheckPreview(*window, next);  // the spawn drew it, or left it black
 
     QTest::keyClick(window->windowHandle(), Qt::Key_Space);  // a piece lies on the floor
-    window->action("GamePause")->trigger();
+    Trigger(*window, "Pause");
     window->game().board().SetCell(3, 24, 0);  // the landed piece's bottom cell vanishes
     ChangeBoardUnseen(*window);
     window->game().position() = {5, 12};  // the piece somewhere else, not drawn there yet
@@ -117,7 +117,7 @@ void TestWindowPaint::exposeRepaints() {
     // A window brought back from the task bar rebuilds its picture from the game.
     auto window = ShowWindow();
     StartWithoutTicks(*window);
-    window->action("GamePause")->trigger();
+    Trigger(*window, "Pause");
     ChangeBoardUnseen(*window);
     window->hide();
     window->show();

@@ -23,17 +23,13 @@ class UrlRecorder : public QObject {
     void open(const QUrl& url) { opened << url; }
 };
 
-void Trigger(MainWindow& window, const char* name) {
-    window.action(name)->trigger();
-}
-
 // Moves the game to a state the way a player would.
 void Reach(MainWindow& window, GameState state) {
     if (state != GameState::Idle) {
         StartWithoutTicks(window);
     }
     if (state == GameState::Paused) {
-        Trigger(window, "GamePause");
+        Trigger(window, "Pause");
     }
 }
 
@@ -76,15 +72,15 @@ void TestWindowStates::transitions_data() {
     QTest::addColumn<bool>("timerRuns");
 
     const QString idle = "Tumbix  ", play = "Tumbix  -Play-", pause = "Tumbix  -Pause-";
-    QTest::newRow("start in Idle") << GameState::Idle << "GameGame" << play << true;
-    QTest::newRow("start while playing") << GameState::Playing << "GameGame" << play << true;
-    QTest::newRow("start while paused") << GameState::Paused << "GameGame" << play << true;
-    QTest::newRow("stop in Idle") << GameState::Idle << "GameStop" << idle << false;
-    QTest::newRow("stop while playing") << GameState::Playing << "GameStop" << idle << false;
-    QTest::newRow("stop while paused") << GameState::Paused << "GameStop" << idle << false;
-    QTest::newRow("pause in Idle") << GameState::Idle << "GamePause" << idle << false;
-    QTest::newRow("pause while playing") << GameState::Playing << "GamePause" << pause << false;
-    QTest::newRow("pause while paused") << GameState::Paused << "GamePause" << play << true;
+    QTest::newRow("start in Idle") << GameState::Idle << "Start" << play << true;
+    QTest::newRow("start while playing") << GameState::Playing << "Start" << play << true;
+    QTest::newRow("start while paused") << GameState::Paused << "Start" << play << true;
+    QTest::newRow("stop in Idle") << GameState::Idle << "Stop" << idle << false;
+    QTest::newRow("stop while playing") << GameState::Playing << "Stop" << idle << false;
+    QTest::newRow("stop while paused") << GameState::Paused << "Stop" << idle << false;
+    QTest::newRow("pause in Idle") << GameState::Idle << "Pause" << idle << false;
+    QTest::newRow("pause while playing") << GameState::Playing << "Pause" << pause << false;
+    QTest::newRow("pause while paused") << GameState::Paused << "Pause" << play << true;
 }
 
 void TestWindowStates::transitions() {
@@ -110,8 +106,8 @@ void TestWindowStates::resumeKeepsTheGame() {
     const auto before = window->game().position();
     const auto piece = window->game().queue().current;
     const uint32_t interval = window->timer1().Interval();
-    Trigger(*window, "GamePause");
-    Trigger(*window, "GameGame");
+    Trigger(*window, "Pause");
+    Trigger(*window, "Start");
     QCOMPARE(window->windowTitle(), Title(GameState::Playing));
     QCOMPARE(window->counterBox(Counter::Kazu)->text(), QString("00001"));
     QCOMPARE(window->game().position().x, before.x);
@@ -123,10 +119,10 @@ void TestWindowStates::resumeKeepsTheGame() {
 void TestWindowStates::deactivationPausesAndActivationDoesNotResume() {
     auto window = ShowWindow();
     StartWithoutTicks(*window);
-    window->AppOnDeactivate();
+    window->ApplicationActivated(false);
     QCOMPARE(window->windowTitle(), Title(GameState::Paused));
     QVERIFY(!window->timer1().Enabled());
-    window->AppOnActivate();
+    window->ApplicationActivated(true);
     QCOMPARE(window->windowTitle(), Title(GameState::Paused));
     QCOMPARE(window->timer1().TimerId(), 0u);
 }
@@ -180,9 +176,9 @@ void TestWindowStates::setupCommandsActOnlyInIdle() {
     window->game().board().SetCell(0, 24, 3);
     ModalCloser closer;
 
-    Trigger(*window, "MenuHelp");
-    Trigger(*window, "MenuAbout");
-    Trigger(*window, "MemuSetup");
+    Trigger(*window, "Help");
+    Trigger(*window, "About");
+    Trigger(*window, "Settings");
 
     QDesktopServices::unsetUrlHandler("file");
     QDir::setCurrent(previous);
@@ -203,7 +199,7 @@ void TestWindowStates::helpWithoutFileDoesNothing() {
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "open");
     auto window = ShowWindow();
-    Trigger(*window, "MenuHelp");
+    Trigger(*window, "Help");
     QDesktopServices::unsetUrlHandler("file");
     QDir::setCurrent(previous);
     QVERIFY(recorder.opened.isEmpty());
@@ -212,7 +208,7 @@ void TestWindowStates::helpWithoutFileDoesNothing() {
 void TestWindowStates::aboutShowsTheAboutText() {
     auto window = ShowWindow();
     ModalCloser closer;
-    Trigger(*window, "MenuAbout");
+    Trigger(*window, "About");
     QCOMPARE(closer.texts.size(), 1);
     QString text = closer.texts.front();
     text.remove('\r');  // the box shows the line breaks; whether it keeps the CR is its own

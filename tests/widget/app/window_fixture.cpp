@@ -1,6 +1,7 @@
 // Helpers shared by the main window's tests.
 #include "tests/widget/app/window_fixture.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -9,9 +10,11 @@
 #include <QSettings>
 #include <QTest>
 
+#include "app/window_title.h"
 #include "core/game_state.h"
 #include "core/layout.h"
 #include "resources/tiles/tile_images.h"
+#include "settings/settings_store.h"
 
 namespace tumbix::test {
 
@@ -37,17 +40,47 @@ QByteArray TempConfig::Read() const {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-std::unique_ptr<MainWindow> ShowWindow() {
-    auto window = std::make_unique<MainWindow>();
+MainWindowServices TestServices::Make() const {
+    MainWindowServices services;
+    services.timerDevice = MakeTimerDevice();
+    services.store = std::make_unique<SettingsStore>();
+    services.openSound = [log = sounds] { return std::make_unique<FakeSoundPlayer>(log); };
+    return services;
+}
+
+std::unique_ptr<MainWindow> ShowWindow(const TestServices& services) {
+    auto window = std::make_unique<MainWindow>(services.Make());
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         qWarning("the main window was not exposed");
     }
+    window->OpenDevices();
     return window;
 }
 
+void Trigger(MainWindow& window, const char* command) {
+    const std::pair<const char*, Command> names[] = {
+        {"Start", Command::Start}, {"Stop", Command::Stop},         {"Pause", Command::Pause},
+        {"Exit", Command::Exit},   {"Settings", Command::Settings}, {"Help", Command::Help},
+        {"About", Command::About}};
+    for (const auto& [name, value] : names) {
+        if (qstrcmp(name, command) == 0) {
+            window.action(value)->trigger();
+            return;
+        }
+    }
+    qFatal("no menu command %s", command);
+}
+
+void TickToEnd(MainWindow& window) {
+    window.Timer1Timer();
+    if (!QTest::qWaitFor([&] { return !window.InStep(); }, 10000)) {
+        qWarning("the step never ended");
+    }
+}
+
 void StartWithoutTicks(MainWindow& window) {
-    window.action("GameGame")->trigger();
+    Trigger(window, "Start");
     window.timer1().SetInterval(window.timer1().DeviceMaxPeriod());
 }
 
@@ -70,7 +103,8 @@ QImage PreviewSquare(const MainWindow& window, int c, int i) {
 }
 
 QImage Tile(int k, int design) {
-    return LoadTileImage(TileResourceName(design, k)).convertToFormat(QImage::Format_RGB32);
+    return LoadTileImage(TileResourceName(DesignOfStored(design), k))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 bool IsBlack(const QImage& image) {
@@ -85,7 +119,7 @@ bool IsBlack(const QImage& image) {
 }
 
 QString Title(GameState state) {
-    return QString::fromStdString(TitleText(state));
+    return TitleText(state);
 }
 
 void FillColumn(MainWindow& window, int x, int fromRow) {
@@ -101,7 +135,7 @@ QStringList PlayToGameOver(MainWindow& window) {
     window.game().queue().current = {1, 2, 3};
     FillColumn(window, x, 1);
     ModalCloser closer;
-    window.Timer1Timer();
+    TickToEnd(window);
     return closer.texts;
 }
 

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "tests/support/fake_sound_player.h"
 
 namespace tumbix::test {
 
@@ -29,8 +30,22 @@ class TempConfig {
     QTemporaryDir dir_;
 };
 
-// Creates the main window and shows it on the offscreen screen.
-std::unique_ptr<MainWindow> ShowWindow();
+// What a test window works with: a timer device of its own, the store in the test's
+// configuration location, and a sound player that plays nothing and notes what it was asked.
+struct TestServices {
+    std::shared_ptr<FakeSoundPlayer::Log> sounds = std::make_shared<FakeSoundPlayer::Log>();
+    MainWindowServices Make() const;
+};
+
+// Creates the main window and shows it on the offscreen screen; its sound device and joystick
+// are opened, as after the first frame.
+std::unique_ptr<MainWindow> ShowWindow(const TestServices& services = {});
+
+// Triggers a menu command by its name: Start, Stop, Pause, Exit, Settings, Help, About.
+void Trigger(MainWindow& window, const char* command);
+
+// Hands a tick to the window and waits until the step it starts has ended.
+void TickToEnd(MainWindow& window);
 
 // Starts a game whose fall period is so long that no tick arrives by itself: each test
 // hands the ticks over when it wants them.
@@ -51,7 +66,8 @@ QString Title(GameState state);
 void FillColumn(MainWindow& window, int x, int fromRow);
 
 // From Playing: fills the spawn column below the falling piece and hands a tick over, so the
-// piece lands in the top row and the next spawn fails. Returns the texts of the boxes shown.
+// piece lands in the top row and the next spawn fails. Returns the texts of the boxes shown,
+// once the notice has been closed and the step has ended.
 QStringList PlayToGameOver(MainWindow& window);
 
 // Closes every modal window as soon as it is active, so that a test never waits for a hand

@@ -25,12 +25,12 @@ class SettingsDialogFixture {
   public:
     // Never the user's own configuration: a new, empty location for every case.
     void Fresh() {
+        opened_.clear();  // last case's dialogs go first, with whatever still watches them
         home_ = std::make_unique<QTemporaryDir>();
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_->path());
         store_ = std::make_unique<SettingsStore>();
         reloads.clear();
         beeps = 0;
-        helps = 0;
         helps = 0;
     }
 
@@ -44,9 +44,9 @@ class SettingsDialogFixture {
         hooks.LoadPieceImages = [this](int32_t design) { reloads.push_back(design); };
         hooks.WarningBeep = [this] { ++beeps; };
         hooks.ShowHelp = [this] { ++helps; };
-        auto* dialog = new SettingsDialog(record, *store_, std::move(hooks));
-        dialog->show();
-        return dialog;
+        opened_.push_back(std::make_unique<SettingsDialog>(record, *store_, std::move(hooks)));
+        opened_.back()->show();
+        return opened_.back().get();
     }
 
     // The stored file as "Section/Name" -> the text after '=', exactly as written.
@@ -74,6 +74,7 @@ class SettingsDialogFixture {
   private:
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<SettingsStore> store_;
+    std::vector<std::unique_ptr<SettingsDialog>> opened_;
 };
 
 // Types a name into an open chooser, as the player would; its list of the folder is filled in
@@ -82,11 +83,6 @@ inline void TypeFileName(QFileDialog* chooser, const QString& path) {
     if (auto* edit = chooser->findChild<QLineEdit*>("fileNameEdit")) {
         edit->setText(path);
     }
-}
-
-// Lets the deleteLater of a closed dialog take effect.
-inline void FlushDeletes() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Waits for a visible top-level window of type T, then hands it to act. A modal window opened

@@ -59,7 +59,6 @@ class TestSettingsDialog : public QObject {
 
   private slots:
     void init() { fx.Fresh(); }
-    void cleanup() { FlushDeletes(); }
 
     void firstStartShowsTheDefaults();
     void designedFormAndPages();

@@ -54,7 +54,6 @@ class TestSettingsDialogOk : public QObject {
 
   private slots:
     void init() { fx.Fresh(); }
-    void cleanup() { FlushDeletes(); }
 
     void okWritesEveryValueAsTextAndIntoTheRecord();
     void okWithoutADesignChangeKeepsTheImages();
@@ -108,8 +107,6 @@ void TestSettingsDialogOk::okWritesEveryValueAsTextAndIntoTheRecord() {
         QCOMPARE(record.Key[n - 1], (n + 1) % 5);
     }
     QCOMPARE(fx.reloads, std::vector<int32_t>{1});
-    FlushDeletes();
-    QVERIFY(dialog.isNull());
 }
 
 void TestSettingsDialogOk::okWithoutADesignChangeKeepsTheImages() {
@@ -234,8 +231,6 @@ void TestSettingsDialogOk::otherWaysOutWriteNothing() {
     QCOMPARE(record.Sound, original.Sound);
     QCOMPARE(record.Bmp, original.Bmp);
     QVERIFY(record.Key == original.Key);
-    FlushDeletes();
-    QVERIFY(dialog.isNull());
 }
 
 QTEST_MAIN(TestSettingsDialogOk)

@@ -1,7 +1,11 @@
 // Reading option values back from their stored texts.
 #include <gtest/gtest.h>
 
-#include "settings/settings_record.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "settings/settings_text.h"
 
 namespace tumbix {
@@ -44,20 +48,6 @@ TEST(SettingsText, WrittenTexts) {
     EXPECT_EQ(IntegerText(8), "8");
     EXPECT_EQ(BoolText(true), "1");
     EXPECT_EQ(BoolText(false), "0");
-}
-
-TEST(SettingsRecord, FirstStartDefaults) {
-    const SettingsRecord r;
-    EXPECT_TRUE(r.Sound && r.Next && r.Bomb);
-    EXPECT_EQ(r.SizeX, 8);
-    EXPECT_EQ(r.SizeY, 25);
-    EXPECT_EQ(r.Level, 100);
-    EXPECT_EQ(r.Wait, 200);
-    EXPECT_EQ(r.Bmp, 0);
-    EXPECT_EQ(r.SoundName(1), "Standard");
-    EXPECT_EQ(r.SoundName(2), "Standard");
-    EXPECT_EQ(r.SoundName(3), "Standard");
-    EXPECT_EQ(r.Key, (std::array<int32_t, 9>{2, 0, 1, 3, 2, 2, 2, 1, 0}));
 }
 
 }  // namespace
