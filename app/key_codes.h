@@ -7,9 +7,10 @@ class QKeyEvent;
 
 namespace tumbix {
 
-// The virtual-key code of a key press: letters whatever the Shift state, digits, arrows,
-// Space, Escape, and the keypad digits as sent with Num Lock on (with Num Lock off the
-// keypad sends arrows and the like, which map as those keys). 0 for a key of no interest.
+// The virtual-key code of a key press the game's key table lists: Escape, Space, the arrows,
+// X and Z (whatever the Shift state) and the keypad digits 0, 2, 4, 5, 6 and 8 as sent with
+// Num Lock on (with Num Lock off the keypad sends arrows, which map as those keys). 0 for
+// every other key: it means nothing to the game.
 int32_t VirtualKeyOf(const QKeyEvent& event);
 
 }  // namespace tumbix

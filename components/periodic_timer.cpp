@@ -23,10 +23,10 @@ PeriodicTimer::PeriodicTimer(std::shared_ptr<TimerDevice> device)
     : device_(device ? std::move(device) : SystemTimerDevice()) {
     // A device that cannot tell its range keeps the range our own device offers; arming on it
     // then fails with a clear message rather than quietly never ticking.
-    TimeCaps caps;
-    if (device_->GetDevCaps(caps)) {
-        periodMin_ = caps.wPeriodMin;
-        periodMax_ = caps.wPeriodMax;
+    PeriodRange caps;
+    if (device_->GetPeriodRange(caps)) {
+        periodMin_ = caps.min;
+        periodMax_ = caps.max;
     }
 }
 
@@ -94,12 +94,12 @@ void PeriodicTimer::UpdateTimer() {
     }
     Disarm();
     const uint32_t resolution = resolution_.load();
-    device_->BeginPeriod(resolution);
+    device_->RequestPeriod(resolution);
     armedResolution_ = resolution;
-    const uint32_t id = device_->SetEvent(interval_.load(), resolution, &PeriodicTimer::TimerProc,
-                                          reinterpret_cast<uintptr_t>(this));
+    const uint32_t id =
+        device_->StartEvent(interval_.load(), resolution, &PeriodicTimer::OnDeviceTick, this);
     if (id == 0) {
-        device_->EndPeriod(resolution);
+        device_->ReleasePeriod(resolution);
         throw EOutOfResources(FormatStringEntry(kStrTimerEventFailed, {}));
     }
     timerId_ = id;
@@ -112,9 +112,9 @@ void PeriodicTimer::Disarm() {
     if (id == 0) {
         return;
     }
-    device_->KillEvent(id);
+    device_->StopEvent(id);
     timerId_ = 0;
-    device_->EndPeriod(armedResolution_);
+    device_->ReleasePeriod(armedResolution_);
 }
 
 void PeriodicTimer::DoTimer() {
@@ -133,9 +133,9 @@ void PeriodicTimer::DoTimer() {
     onTimer_(*this, tickCount);
 }
 
-void PeriodicTimer::TimerProc(uint32_t id, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
-    auto* timer = reinterpret_cast<PeriodicTimer*>(user);
-    // A first tick may come before SetEvent has returned the id to UpdateTimer (a very short
+void PeriodicTimer::OnDeviceTick(uint32_t id, void* user) {
+    auto* timer = static_cast<PeriodicTimer*>(user);
+    // A first tick may come before StartEvent has returned the id to UpdateTimer (a very short
     // Interval on a loaded machine); a handler that switched the timer off then could not kill
     // the event. Such a tick is skipped; the device thread has no one to report to.
     if (id != timer->timerId_.load()) {

@@ -55,7 +55,7 @@ class PeriodicTimer {
     virtual void DoTimer();
 
   private:
-    static void TimerProc(uint32_t id, uint32_t msg, uintptr_t user, uintptr_t, uintptr_t);
+    static void OnDeviceTick(uint32_t id, void* user);
     void UpdateTimer();
     void Disarm();
 

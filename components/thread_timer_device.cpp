@@ -30,7 +30,7 @@ struct Event {
     uint32_t id;
     Clock::duration period;
     TimerCallback callback;
-    uintptr_t user;
+    void* user;
     Clock::time_point start;
     int64_t index;  // the tick that comes next: at start + index * period
     Clock::time_point due;
@@ -41,12 +41,12 @@ class ThreadTimerDevice final : public TimerDevice {
     ThreadTimerDevice();
     ~ThreadTimerDevice() override;
 
-    bool GetDevCaps(TimeCaps& caps) override;
-    bool BeginPeriod(uint32_t period) override;
-    bool EndPeriod(uint32_t period) override;
-    uint32_t SetEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
-                      uintptr_t user) override;
-    bool KillEvent(uint32_t id) override;
+    bool GetPeriodRange(PeriodRange& caps) override;
+    bool RequestPeriod(uint32_t period) override;
+    bool ReleasePeriod(uint32_t period) override;
+    uint32_t StartEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
+                        void* user) override;
+    bool StopEvent(uint32_t id) override;
 
   private:
     void Run();
@@ -92,13 +92,13 @@ ThreadTimerDevice::~ThreadTimerDevice() {
     }
 }
 
-bool ThreadTimerDevice::GetDevCaps(TimeCaps& caps) {
-    caps.wPeriodMin = kMinPeriod;
-    caps.wPeriodMax = kMaxPeriod;
+bool ThreadTimerDevice::GetPeriodRange(PeriodRange& caps) {
+    caps.min = kMinPeriod;
+    caps.max = kMaxPeriod;
     return true;
 }
 
-bool ThreadTimerDevice::BeginPeriod(uint32_t period) {
+bool ThreadTimerDevice::RequestPeriod(uint32_t period) {
     if (period < kMinPeriod || period > kMaxPeriod) {
         return false;
     }
@@ -114,7 +114,7 @@ bool ThreadTimerDevice::BeginPeriod(uint32_t period) {
     return true;
 }
 
-bool ThreadTimerDevice::EndPeriod(uint32_t period) {
+bool ThreadTimerDevice::ReleasePeriod(uint32_t period) {
     std::lock_guard lock(mutex_);
     auto it = std::find_if(periods_.begin(), periods_.end(),
                            [&](const auto& p) { return p.first == period; });
@@ -128,8 +128,8 @@ bool ThreadTimerDevice::EndPeriod(uint32_t period) {
     return true;
 }
 
-uint32_t ThreadTimerDevice::SetEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
-                                     uintptr_t user) {
+uint32_t ThreadTimerDevice::StartEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
+                                       void* user) {
     if (delay < kMinPeriod || delay > kMaxPeriod || resolution > kMaxPeriod || !callback) {
         return 0;
     }
@@ -148,7 +148,7 @@ uint32_t ThreadTimerDevice::SetEvent(uint32_t delay, uint32_t resolution, TimerC
     return lastId_;
 }
 
-bool ThreadTimerDevice::KillEvent(uint32_t id) {
+bool ThreadTimerDevice::StopEvent(uint32_t id) {
     std::unique_lock lock(mutex_);
     auto it =
         std::find_if(events_.begin(), events_.end(), [&](const Event& e) { return e.id == id; });
@@ -208,11 +208,11 @@ void ThreadTimerDevice::Fire(Event& event, Clock::time_point now,
                              std::unique_lock<std::mutex>& lock) {
     const uint32_t id = event.id;
     const TimerCallback callback = event.callback;
-    const uintptr_t user = event.user;
+    void* const user = event.user;
     Advance(event, now);  // before the call: the callback may kill or add events
     running_ = id;
     lock.unlock();
-    callback(id, 0, user, 0, 0);
+    callback(id, user);
     lock.lock();
     running_ = 0;
     tickEnded_.notify_all();

@@ -1,5 +1,5 @@
-// The timer device the multimedia timer component runs on: capabilities, period requests and
-// periodic events delivered on one dedicated thread.
+// The timer device the periodic timer runs on: its period range, period requests and periodic
+// events delivered on one dedicated thread.
 #pragma once
 
 #include <cstdint>
@@ -8,39 +8,39 @@
 namespace tumbix {
 
 // The device's period range in milliseconds.
-struct TimeCaps {
-    uint32_t wPeriodMin = 0;
-    uint32_t wPeriodMax = 0;
+struct PeriodRange {
+    uint32_t min = 0;
+    uint32_t max = 0;
 };
 
-// Called on the device thread for every tick of an event: event id, message (always 0), the
-// user word given at creation, two reserved words (always 0).
-using TimerCallback = void (*)(uint32_t id, uint32_t msg, uintptr_t user, uintptr_t reserved1,
-                               uintptr_t reserved2);
+// Called on the device thread for every tick of an event, with the event's id and the pointer
+// given when it was started.
+using TimerCallback = void (*)(uint32_t id, void* user);
 
 class TimerDevice {
   public:
     virtual ~TimerDevice() = default;
 
     // Fills caps; false when the device cannot tell.
-    virtual bool GetDevCaps(TimeCaps& caps) = 0;
+    virtual bool GetPeriodRange(PeriodRange& caps) = 0;
 
-    // Asks for ticks accurate to `period` ms until the matching EndPeriod. Requests nest; each
-    // EndPeriod must name a value that an outstanding BeginPeriod named. False on a bad value.
-    virtual bool BeginPeriod(uint32_t period) = 0;
-    virtual bool EndPeriod(uint32_t period) = 0;
+    // Asks for ticks accurate to `period` ms until the matching ReleasePeriod. Requests nest; each
+    // ReleasePeriod must name a value that an outstanding RequestPeriod named. False on a bad
+    // value.
+    virtual bool RequestPeriod(uint32_t period) = 0;
+    virtual bool ReleasePeriod(uint32_t period) = 0;
 
     // Starts a periodic event: the first tick `delay` ms from now, then every `delay` ms on a
     // fixed grid. Returns the event id, or 0 when no event could be created. Safe to call from
     // inside a callback.
-    virtual uint32_t SetEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
-                              uintptr_t user) = 0;
+    virtual uint32_t StartEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
+                                void* user) = 0;
 
     // Stops an event; false for an unknown id. From any other thread than the device thread it
     // waits until a tick of that event that is running has returned, so that no tick of it runs
     // after the call; the caller must not hold anything that tick waits for. From inside a
     // callback it returns at once.
-    virtual bool KillEvent(uint32_t id) = 0;
+    virtual bool StopEvent(uint32_t id) = 0;
 };
 
 // A new device with its own thread.

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "components/box_placement.h"
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
 #include "settings/settings_dialog_text.h"
@@ -267,9 +268,9 @@ void SettingsDialog::showEvent(QShowEvent* event) {
         }
         const QPoint inset = model->geometry().topLeft() - model->frameGeometry().topLeft();
         const QSize outer = size() + model->frameGeometry().size() - model->size();
-        const QPoint frameAt(area.x() + (area.width() - outer.width()) / 2,
-                             area.y() + (area.height() - outer.height()) / 2);
-        setGeometry(QRect(frameAt + inset, size()));
+        const Rect frame = CentredIn({area.x(), area.y(), area.width(), area.height()},
+                                     outer.width(), outer.height());
+        setGeometry(QRect(QPoint(frame.left, frame.top) + inset, size()));
     }
     pages_->setFocus();
 }

@@ -152,7 +152,7 @@ void SettingsDialog::BuildForm() {
     soundFileDialog_->setObjectName("soundFileDialog");
     soundFileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     soundFileDialog_->setDefaultSuffix(QStringLiteral("wav"));
-    soundFileDialog_->setNameFilters(NameFiltersOf(QStringLiteral("Waveファイル|*.wav")));
+    soundFileDialog_->setNameFilter(QStringLiteral("Waveファイル (*.wav)"));
 }
 
 QWidget* SettingsDialog::BuildBasicPage() {

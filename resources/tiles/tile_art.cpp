@@ -48,10 +48,10 @@ int ParseBits(const Line& line) {
 }
 
 void ParseRow(const Line& line, int y, TileArt& art) {
-    if (line.text.size() != kTileSize) {
+    if (line.text.size() != kTilePixels) {
         Fail(line.number, "a row needs 16 characters, found " + std::to_string(line.text.size()));
     }
-    for (int x = 0; x < kTileSize; ++x) {
+    for (int x = 0; x < kTilePixels; ++x) {
         const char c = line.text[static_cast<size_t>(x)];
         const size_t index = kLegend.find(c);
         if (index == std::string_view::npos) {
@@ -61,7 +61,7 @@ void ParseRow(const Line& line, int y, TileArt& art) {
             Fail(line.number, std::string("a 1-bit tile has only '.' and 'W', found '") + c + "'");
         }
         const size_t value = art.bits == 1 ? (c == 'W' ? 1 : 0) : index;
-        art.pixels[static_cast<size_t>(y * kTileSize + x)] = static_cast<uint8_t>(value);
+        art.pixels[static_cast<size_t>(y * kTilePixels + x)] = static_cast<uint8_t>(value);
     }
 }
 
@@ -75,10 +75,10 @@ TileArt ParseTileArt(std::string_view text) {
     TileArt art;
     art.bits = ParseBits(lines.front());
     const int rows = static_cast<int>(lines.size()) - 1;
-    if (rows != kTileSize) {
+    if (rows != kTilePixels) {
         Fail(lines.back().number, "a drawing needs 16 rows, found " + std::to_string(rows));
     }
-    for (int y = 0; y < kTileSize; ++y) {
+    for (int y = 0; y < kTilePixels; ++y) {
         ParseRow(lines[static_cast<size_t>(y) + 1], y, art);
     }
     return art;

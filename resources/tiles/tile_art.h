@@ -9,7 +9,7 @@
 
 namespace tumbix {
 
-inline constexpr int kTileSize = 16;
+inline constexpr int kTilePixels = 16;
 
 struct Rgb {
     uint8_t red, green, blue;
@@ -51,9 +51,9 @@ class TileArtError : public std::runtime_error {
 struct TileArt {
     int bits = 4;  // 4: standard 16 colours; 1: black and white
     // Palette indexes, row by row from the top, left to right.
-    std::array<uint8_t, kTileSize * kTileSize> pixels{};
+    std::array<uint8_t, kTilePixels * kTilePixels> pixels{};
 
-    uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y * kTileSize + x)]; }
+    uint8_t At(int x, int y) const { return pixels[static_cast<size_t>(y * kTilePixels + x)]; }
     size_t PaletteSize() const { return bits == 1 ? kMonoPalette.size() : kStandardPalette.size(); }
     Rgb Colour(uint8_t index) const {
         return bits == 1 ? kMonoPalette[index] : kStandardPalette[index];

@@ -19,14 +19,14 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
 }
 
 uint32_t RowBytes(int bits) {
-    const uint32_t used = (static_cast<uint32_t>(kTileSize * bits) + 7) / 8;
+    const uint32_t used = (static_cast<uint32_t>(kTilePixels * bits) + 7) / 8;
     return (used + 3) / 4 * 4;
 }
 
 // Pixels packed from the most significant bit, the leftmost pixel first.
 void PutRow(std::vector<uint8_t>& out, const TileArt& art, int y) {
     std::vector<uint8_t> row(RowBytes(art.bits), 0);
-    for (int x = 0; x < kTileSize; ++x) {
+    for (int x = 0; x < kTilePixels; ++x) {
         const int bit = x * art.bits;
         const int shift = 8 - art.bits - bit % 8;
         row[static_cast<size_t>(bit / 8)] |= static_cast<uint8_t>(art.At(x, y) << shift);
@@ -39,7 +39,7 @@ void PutRow(std::vector<uint8_t>& out, const TileArt& art, int y) {
 std::vector<uint8_t> EncodeBmp(const TileArt& art) {
     const uint32_t tableBytes = static_cast<uint32_t>(art.PaletteSize()) * 4;
     const uint32_t dataOffset = kFileHeaderSize + kInfoHeaderSize + tableBytes;
-    const uint32_t imageBytes = RowBytes(art.bits) * kTileSize;
+    const uint32_t imageBytes = RowBytes(art.bits) * kTilePixels;
     std::vector<uint8_t> out;
     out.reserve(dataOffset + imageBytes);
     // File header: "BM", file size, two reserved words, offset of the pixels.
@@ -50,8 +50,8 @@ std::vector<uint8_t> EncodeBmp(const TileArt& art) {
     Put32(out, dataOffset);
     // Info header: a positive height means rows are stored from the bottom up.
     Put32(out, kInfoHeaderSize);
-    Put32(out, kTileSize);
-    Put32(out, kTileSize);
+    Put32(out, kTilePixels);
+    Put32(out, kTilePixels);
     Put16(out, 1);  // planes
     Put16(out, static_cast<uint32_t>(art.bits));
     Put32(out, 0);  // BI_RGB: uncompressed
@@ -64,7 +64,7 @@ std::vector<uint8_t> EncodeBmp(const TileArt& art) {
         const Rgb c = art.Colour(static_cast<uint8_t>(i));
         out.insert(out.end(), {c.blue, c.green, c.red, 0});
     }
-    for (int y = kTileSize - 1; y >= 0; --y) {
+    for (int y = kTilePixels - 1; y >= 0; --y) {
         PutRow(out, art, y);
     }
     return out;

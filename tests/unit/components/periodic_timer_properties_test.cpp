@@ -37,7 +37,7 @@ std::string MessageOf(Write write) {
 
 struct MMTimerWriters : ::testing::Test {
     std::shared_ptr<RecordingTimerDevice> device =
-        std::make_shared<RecordingTimerDevice>(TimeCaps{5, 5000});
+        std::make_shared<RecordingTimerDevice>(PeriodRange{5, 5000});
     PeriodicTimer timer{device};
 };
 
@@ -89,7 +89,7 @@ TEST_F(MMTimerWriters, ResolutionRangeIsCheckedBeforeTheInterval) {
 }
 
 TEST(MMTimerMessages, LimitsAreFormattedAsSignedDecimals) {
-    auto device = std::make_shared<RecordingTimerDevice>(TimeCaps{1, 0xFFFFFFFFu});
+    auto device = std::make_shared<RecordingTimerDevice>(PeriodRange{1, 0xFFFFFFFFu});
     PeriodicTimer timer(device);
     EXPECT_EQ(MessageOf<Exception>([&] { timer.SetInterval(0); }),
               "Intervalの値がタイマ・デバイスの能力を超えています　（1 ～ -1）");
@@ -191,7 +191,7 @@ TEST_F(MMTimerWriters, FailedEventRaisesOutOfResourcesAndLeavesTheTimerStopped) 
 // Random writer calls with the device failing now and then: the event exists exactly when the
 // three conditions hold, and once stopped every period request has been released.
 TEST(MMTimerBalance, AnySequenceEndsBalanced) {
-    auto device = std::make_shared<RecordingTimerDevice>(TimeCaps{5, 5000});
+    auto device = std::make_shared<RecordingTimerDevice>(PeriodRange{5, 5000});
     std::mt19937 random(1234);
     {
         PeriodicTimer timer(device);

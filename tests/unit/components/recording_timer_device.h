@@ -14,32 +14,32 @@ namespace tumbix {
 
 class RecordingTimerDevice : public TimerDevice {
   public:
-    explicit RecordingTimerDevice(TimeCaps caps = {1, 1'000'000}) : caps_(caps) {}
+    explicit RecordingTimerDevice(PeriodRange caps = {1, 1'000'000}) : caps_(caps) {}
 
-    bool GetDevCaps(TimeCaps& caps) override {
+    bool GetPeriodRange(PeriodRange& caps) override {
         caps = caps_;
         return true;
     }
-    bool BeginPeriod(uint32_t period) override {
+    bool RequestPeriod(uint32_t period) override {
         Record(begun_, period);
-        return real_->BeginPeriod(period);
+        return real_->RequestPeriod(period);
     }
-    bool EndPeriod(uint32_t period) override {
+    bool ReleasePeriod(uint32_t period) override {
         Record(ended_, period);
-        return real_->EndPeriod(period);
+        return real_->ReleasePeriod(period);
     }
-    uint32_t SetEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
-                      uintptr_t user) override {
+    uint32_t StartEvent(uint32_t delay, uint32_t resolution, TimerCallback callback,
+                        void* user) override {
         if (failSetEvent) {
             return 0;
         }
-        const uint32_t id = real_->SetEvent(delay, resolution, callback, user);
+        const uint32_t id = real_->StartEvent(delay, resolution, callback, user);
         Record(created_, id);
         return id;
     }
-    bool KillEvent(uint32_t id) override {
+    bool StopEvent(uint32_t id) override {
         Record(killed_, id);
-        return real_->KillEvent(id);
+        return real_->StopEvent(id);
     }
 
     std::vector<uint32_t> Begun() const { return Copy(begun_); }
@@ -59,7 +59,7 @@ class RecordingTimerDevice : public TimerDevice {
         return list;
     }
 
-    TimeCaps caps_;
+    PeriodRange caps_;
     std::shared_ptr<TimerDevice> real_ = MakeTimerDevice();
     mutable std::mutex mutex_;
     std::vector<uint32_t> begun_, ended_, created_, killed_;

@@ -18,24 +18,24 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-void Nothing(uint32_t, uint32_t, uintptr_t, uintptr_t, uintptr_t) {}
+void Nothing(uint32_t, void*) {}
 
 TEST(TimerDevice, RefusesBadArguments) {
     auto device = MakeTimerDevice();
-    TimeCaps caps;
-    ASSERT_TRUE(device->GetDevCaps(caps));
-    EXPECT_EQ(caps.wPeriodMin, 1u);
-    EXPECT_EQ(caps.wPeriodMax, 1'000'000u);
-    EXPECT_EQ(device->SetEvent(0, 0, &Nothing, 0), 0u);
-    EXPECT_EQ(device->SetEvent(1'000'001, 1, &Nothing, 0), 0u);
-    EXPECT_EQ(device->SetEvent(10, 1, nullptr, 0), 0u);
-    EXPECT_FALSE(device->KillEvent(12345));
-    EXPECT_FALSE(device->BeginPeriod(0));
-    EXPECT_FALSE(device->EndPeriod(5));  // never requested
-    ASSERT_TRUE(device->BeginPeriod(5));
-    EXPECT_FALSE(device->EndPeriod(6));
-    EXPECT_TRUE(device->EndPeriod(5));
-    EXPECT_FALSE(device->EndPeriod(5));
+    PeriodRange caps;
+    ASSERT_TRUE(device->GetPeriodRange(caps));
+    EXPECT_EQ(caps.min, 1u);
+    EXPECT_EQ(caps.max, 1'000'000u);
+    EXPECT_EQ(device->StartEvent(0, 0, &Nothing, 0), 0u);
+    EXPECT_EQ(device->StartEvent(1'000'001, 1, &Nothing, 0), 0u);
+    EXPECT_EQ(device->StartEvent(10, 1, nullptr, 0), 0u);
+    EXPECT_FALSE(device->StopEvent(12345));
+    EXPECT_FALSE(device->RequestPeriod(0));
+    EXPECT_FALSE(device->ReleasePeriod(5));  // never requested
+    ASSERT_TRUE(device->RequestPeriod(5));
+    EXPECT_FALSE(device->ReleasePeriod(6));
+    EXPECT_TRUE(device->ReleasePeriod(5));
+    EXPECT_FALSE(device->ReleasePeriod(5));
 }
 
 struct Recorder {
@@ -47,8 +47,8 @@ struct Recorder {
     TimerDevice* device = nullptr;
     std::atomic<bool> killInside{false};
 
-    static void Tick(uint32_t id, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
-        auto* r = reinterpret_cast<Recorder*>(user);
+    static void Tick(uint32_t id, void* user) {
+        auto* r = static_cast<Recorder*>(user);
         const int i = r->n;
         if (i < 64) {
             r->times[i] = Clock::now();
@@ -57,7 +57,7 @@ struct Recorder {
         r->slack = static_cast<unsigned long>(prctl(PR_GET_TIMERSLACK, 0, 0, 0, 0));
         r->policy = sched_getscheduler(0);
         if (r->killInside) {
-            r->device->KillEvent(id);
+            r->device->StopEvent(id);
         }
         ++r->n;
     }
@@ -67,10 +67,10 @@ TEST(TimerDevice, TicksNeverComeBeforeTheirPlaceOnTheGrid) {
     auto device = MakeTimerDevice();
     Recorder r;
     const auto start = Clock::now();
-    const uint32_t id = device->SetEvent(7, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r));
+    const uint32_t id = device->StartEvent(7, 1, &Recorder::Tick, &r);
     ASSERT_NE(id, 0u);
     ASSERT_TRUE(Eventually([&] { return r.n >= 20; }));
-    device->KillEvent(id);
+    device->StopEvent(id);
     for (int k = 0; k < 20; ++k) {
         EXPECT_GE(r.times[k] - start, milliseconds(7 * (k + 1))) << "tick " << k;
     }
@@ -79,11 +79,11 @@ TEST(TimerDevice, TicksNeverComeBeforeTheirPlaceOnTheGrid) {
 TEST(TimerDevice, AllEventsShareOneThread) {
     auto device = MakeTimerDevice();
     Recorder a, b;
-    const uint32_t ia = device->SetEvent(3, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&a));
-    const uint32_t ib = device->SetEvent(4, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&b));
+    const uint32_t ia = device->StartEvent(3, 1, &Recorder::Tick, &a);
+    const uint32_t ib = device->StartEvent(4, 1, &Recorder::Tick, &b);
     ASSERT_TRUE(Eventually([&] { return a.n >= 2 && b.n >= 2; }));
-    device->KillEvent(ia);
-    device->KillEvent(ib);
+    device->StopEvent(ia);
+    device->StopEvent(ib);
     EXPECT_NE(a.thread.load(), std::this_thread::get_id());
     EXPECT_EQ(a.thread.load(), b.thread.load());
 }
@@ -93,7 +93,7 @@ TEST(TimerDevice, KillFromInsideTheTickStopsTheEvent) {
     Recorder r;
     r.device = device.get();
     r.killInside = true;
-    ASSERT_NE(device->SetEvent(2, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r)), 0u);
+    ASSERT_NE(device->StartEvent(2, 1, &Recorder::Tick, &r), 0u);
     ASSERT_TRUE(Eventually([&] { return r.n >= 1; }));
     std::this_thread::sleep_for(milliseconds(20));
     EXPECT_EQ(r.n, 1);
@@ -102,8 +102,8 @@ TEST(TimerDevice, KillFromInsideTheTickStopsTheEvent) {
 struct SlowTick {
     std::atomic<bool> inside{false};
     std::atomic<int> started{0};
-    static void Tick(uint32_t, uint32_t, uintptr_t user, uintptr_t, uintptr_t) {
-        auto* s = reinterpret_cast<SlowTick*>(user);
+    static void Tick(uint32_t, void* user) {
+        auto* s = static_cast<SlowTick*>(user);
         s->inside = true;
         ++s->started;
         std::this_thread::sleep_for(milliseconds(30));
@@ -114,9 +114,9 @@ struct SlowTick {
 TEST(TimerDevice, KillFromOutsideWaitsForTheRunningTick) {
     auto device = MakeTimerDevice();
     SlowTick s;
-    const uint32_t id = device->SetEvent(1, 1, &SlowTick::Tick, reinterpret_cast<uintptr_t>(&s));
+    const uint32_t id = device->StartEvent(1, 1, &SlowTick::Tick, &s);
     ASSERT_TRUE(Eventually([&] { return s.inside.load(); }));
-    ASSERT_TRUE(device->KillEvent(id));
+    ASSERT_TRUE(device->StopEvent(id));
     EXPECT_FALSE(s.inside);
     const int started = s.started;
     std::this_thread::sleep_for(milliseconds(10));
@@ -133,28 +133,28 @@ TEST(TimerDevice, PeriodRequestsMakeTheThreadPreciseUntilReleased) {
     ASSERT_GT(defaultSlack, 1u);
     auto device = MakeTimerDevice();  // its thread starts with this thread's slack
     Recorder r;
-    const uint32_t id = device->SetEvent(2, 1, &Recorder::Tick, reinterpret_cast<uintptr_t>(&r));
+    const uint32_t id = device->StartEvent(2, 1, &Recorder::Tick, &r);
     ASSERT_TRUE(Eventually([&] { return r.n >= 1; }));
     EXPECT_EQ(r.slack, defaultSlack);
     EXPECT_EQ(r.policy, SCHED_OTHER);
 
-    ASSERT_TRUE(device->BeginPeriod(1));
-    ASSERT_TRUE(device->BeginPeriod(3));
+    ASSERT_TRUE(device->RequestPeriod(1));
+    ASSERT_TRUE(device->RequestPeriod(3));
     int seen = r.n;
     ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
     EXPECT_TRUE(Precise(r)) << r.slack << " " << r.policy;
 
-    device->EndPeriod(1);  // one request still outstanding
+    device->ReleasePeriod(1);  // one request still outstanding
     seen = r.n;
     ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
     EXPECT_TRUE(Precise(r)) << r.slack << " " << r.policy;
 
-    device->EndPeriod(3);
+    device->ReleasePeriod(3);
     seen = r.n;
     ASSERT_TRUE(Eventually([&] { return r.n >= seen + 2; }));
     EXPECT_EQ(r.slack, defaultSlack);
     EXPECT_EQ(r.policy, SCHED_OTHER);
-    device->KillEvent(id);
+    device->StopEvent(id);
 }
 
 }  // namespace

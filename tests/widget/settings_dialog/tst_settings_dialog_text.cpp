@@ -1,4 +1,4 @@
-// The name part the file fields show, and the file chooser's filter in Qt's form.
+// The name part the sound fields show.
 #include <QtTest>
 
 #include "settings/settings_dialog_text.h"
@@ -11,8 +11,6 @@ class TestSettingsDialogText : public QObject {
   private slots:
     void fileNamePart_data();
     void fileNamePart();
-    void nameFilters_data();
-    void nameFilters();
 };
 
 void TestSettingsDialogText::fileNamePart_data() {
@@ -43,24 +41,6 @@ void TestSettingsDialogText::fileNamePart() {
     QFETCH(QString, path);
     QFETCH(QString, name);
     QCOMPARE(QString::fromStdString(FileNamePart(path.toStdString())), name);
-}
-
-void TestSettingsDialogText::nameFilters_data() {
-    QTest::addColumn<QString>("filter");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("wave files") << "Waveファイル|*.wav" << QStringList{"Waveファイル (*.wav)"};
-    QTest::newRow("two filters, two patterns")
-        << "Sound|*.wav;*.WAV|All|*.*" << QStringList{"Sound (*.wav *.WAV)", "All (*.*)"};
-    QTest::newRow("description without patterns") << "Waveファイル" << QStringList{};
-    QTest::newRow("trailing description dropped") << "A|*.a|B" << QStringList{"A (*.a)"};
-    QTest::newRow("empty patterns dropped") << "A||B|*.b" << QStringList{"B (*.b)"};
-    QTest::newRow("empty") << "" << QStringList{};
-}
-
-void TestSettingsDialogText::nameFilters() {
-    QFETCH(QString, filter);
-    QFETCH(QStringList, expected);
-    QCOMPARE(NameFiltersOf(filter), expected);
 }
 
 QTEST_MAIN(TestSettingsDialogText)
