@@ -42,8 +42,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Malformed{"jump\n", "error: line 1: unknown command"},
         Malformed{"\n# comment\n\ttick\nTICK\n", "error: line 4: unknown command"},
-        Malformed{"tick 1\n", "error: line 1:"}, Malformed{"size 8\n", "error: line 1:"},
-        Malformed{"size 8 25 3\n", "error: line 1:"}, Malformed{"key\n", "error: line 1:"},
+        Malformed{"tick 0\n", "error: line 1:"}, Malformed{"tick 1000001\n", "error: line 1:"},
+        Malformed{"tick -3\n", "error: line 1:"}, Malformed{"tick 2 2\n", "error: line 1:"},
+        Malformed{"size 8\n", "error: line 1:"}, Malformed{"size 8 25 3\n", "error: line 1:"},
+        Malformed{"key\n", "error: line 1:"},
         Malformed{"key +5\n", "error: line 1: not a decimal integer"},
         Malformed{"key 0x10\n", "error: line 1: not a decimal integer"},
         Malformed{"key 1.5\n", "error: line 1: not a decimal integer"},
@@ -100,6 +102,24 @@ TEST(ScriptErrors, BrokenFrameAndPieceOutsideTheWellNeverCrash) {
         "tick\ncurrent 8 1 1\nland\nstart\nsize 1000 1000\nsize 1 21\ndump\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.out.find("size 1 21\nend\n"), std::string::npos);
+}
+
+// `tick COUNT` prints exactly what COUNT single ticks print: falls, landings, chains, spawns
+// and the game's end alike.
+TEST(TickCount, IsThatManySingleTicks) {
+    const std::string setup = "size 3 21\nset Level 2\nclock 4242\nstart\n";
+    for (int count : {1, 2, 21, 60, 400}) {
+        std::string singles;
+        for (int i = 0; i < count; ++i) {
+            singles += "tick\n";
+        }
+        const ScriptRun once = RunText(setup + "tick " + std::to_string(count) + "\ndump\n");
+        const ScriptRun many = RunText(setup + singles + "dump\n");
+        EXPECT_EQ(once.status, 0) << once.err;
+        EXPECT_EQ(once.out, many.out) << count << " ticks";
+    }
+    EXPECT_NE(RunText(setup + "tick 400\n").out.find("gameover"), std::string::npos)
+        << "the longest run must reach the game's end";
 }
 
 }  // namespace

@@ -60,6 +60,9 @@ class Quiet {
     bool was_;
 };
 
+// The most ticks one `tick COUNT` line may stand for.
+constexpr int64_t kMaxTickCount = 1000000;
+
 const std::map<std::string_view, GameState, std::less<>> kStates = {
     {"Idle", GameState::Idle}, {"Playing", GameState::Playing}, {"Paused", GameState::Paused}};
 
@@ -190,8 +193,16 @@ void Simulator::Command(const Words& w) {
         settings_.SizeX = x;
         settings_.SizeY = y;
         game_.ResetBoard();
+    } else if (name == "tick") {
+        if (w.size() > 2) {
+            Malformed("tick takes 0 or 1 arguments, got " + std::to_string(w.size() - 1));
+        }
+        const int32_t count = w.size() == 2 ? NumberIn(w[1], 1, kMaxTickCount, "tick count") : 1;
+        for (int32_t i = 0; i < count; ++i) {
+            RunToEnd(game_.Timer1Timer());
+        }
     } else if (name == "start" || name == "stop" || name == "pause" || name == "activate" ||
-               name == "deactivate" || name == "tick" || name == "land" || name == "dump") {
+               name == "deactivate" || name == "land" || name == "dump") {
         ExpectWords(w, 1);
         if (name == "start") {
             RunToEnd(game_.GameGameClick());
@@ -203,8 +214,6 @@ void Simulator::Command(const Words& w) {
             game_.AppOnActivate();
         } else if (name == "deactivate") {
             game_.AppOnDeactivate();
-        } else if (name == "tick") {
-            RunToEnd(game_.Timer1Timer());
         } else if (name == "land") {
             RunToEnd(game_.LandPiece());
         } else {
@@ -237,29 +246,42 @@ void Simulator::RunToEnd(StepStatus status) {
 
 void Simulator::Dump() {
     std::ostream& out = trace_.out();
-    const Board& board = game_.board();
     out << "dump\n";
+    for (const std::string& line : DumpLines()) {
+        out << line << '\n';
+    }
+    out << "end\n";
+}
+
+std::vector<std::string> Simulator::DumpLines() const {
+    std::vector<std::string> lines;
+    const Board& board = game_.board();
     for (int32_t y = -kHiddenRows; y < board.SizeY(); ++y) {
-        out << "row " << y;
+        std::string row = "row " + std::to_string(y);
         for (int32_t x = 0; x < board.SizeX(); ++x) {
-            out << ' ' << board.GetCell(x, y);
+            row += ' ' + std::to_string(board.GetCell(x, y));
         }
-        out << '\n';
+        lines.push_back(row);
     }
     const Counters& c = game_.counters();
-    out << "counters " << c.Text(Counter::Score) << ' ' << c.Text(Counter::Keshi) << ' '
-        << c.Text(Counter::Kazu) << ' ' << c.Text(Counter::Rensa) << '\n';
-    out << "interval " << timer_.Interval() << '\n';
-    out << "timer " << (timer_.Enabled() ? "on" : "off") << '\n';
-    out << "state " << StateName(game_.State()) << '\n';
+    lines.push_back("counters " + c.Text(Counter::Score) + ' ' + c.Text(Counter::Keshi) + ' ' +
+                    c.Text(Counter::Kazu) + ' ' + c.Text(Counter::Rensa));
+    lines.push_back("interval " + std::to_string(timer_.Interval()));
+    lines.push_back(std::string("timer ") + (timer_.Enabled() ? "on" : "off"));
+    lines.push_back(std::string("state ") + StateName(game_.State()));
     const PiecePosition& p = game_.position();
     const PieceQueue& q = game_.queue();
-    out << "piece " << p.x << ' ' << p.y << ' ' << q.current[0] << ' ' << q.current[1] << ' '
-        << q.current[2] << '\n';
-    out << "next " << q.next[0] << ' ' << q.next[1] << ' ' << q.next[2] << '\n';
-    out << "afternext " << q.afterNext[0] << ' ' << q.afterNext[1] << ' ' << q.afterNext[2] << '\n';
-    out << "size " << settings_.SizeX << ' ' << settings_.SizeY << '\n';
-    out << "end\n";
+    const auto piece = [](const Piece& piece) {
+        return std::to_string(piece[0]) + ' ' + std::to_string(piece[1]) + ' ' +
+               std::to_string(piece[2]);
+    };
+    lines.push_back("piece " + std::to_string(p.x) + ' ' + std::to_string(p.y) + ' ' +
+                    piece(q.current));
+    lines.push_back("next " + piece(q.next));
+    lines.push_back("afternext " + piece(q.afterNext));
+    lines.push_back("size " + std::to_string(settings_.SizeX) + ' ' +
+                    std::to_string(settings_.SizeY));
+    return lines;
 }
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {

@@ -3,6 +3,7 @@
 
 #include <istream>
 #include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Simulator {
     void RunLine(long lineNumber, std::string_view line);
 
     const Game& game() const { return game_; }
+    // What `dump` prints between its "dump" and "end" lines: the rows, the counters, the
+    // timer, the state, the queue and the size.
+    std::vector<std::string> DumpLines() const;
 
   private:
     using Words = std::vector<std::string_view>;
