@@ -7,6 +7,12 @@
 set -euo pipefail
 
 app=$(realpath "$1")
+for tool in xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
+    exit 77
+  fi
+done
 shots=${2:+$(realpath -m "$2")}
 work=$(mktemp -d)
 pids=()

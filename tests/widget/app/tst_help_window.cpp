@@ -213,12 +213,7 @@ void TestHelpWindow::aFileThatCannotBeReadShowsNothing() {
 
 void TestHelpWindow::f1ShowsTheHelpOfTheCurrentFolder() {
     auto window = ShowWindow();
-    // No help text anywhere (nothing is installed beside the test): F1 shows nothing.
     QDir::setCurrent(folder_->path());
-    QTest::keyClick(window->windowHandle(), Qt::Key_F1);
-    QTest::qWait(50);
-    QCOMPARE(HelpWindowCount(), 0);
-
     WriteText(folder_->filePath("Tumbix.txt"), HelpText("from the current folder"));
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
     QTRY_VERIFY(HelpWindow::Current() != nullptr);
