@@ -22,11 +22,22 @@ namespace {
 
 // Qt's options that take a value, and those that do not; QApplication removes them from the
 // arguments itself.
-const QStringList kQtValueOptions = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
-    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
-    "session",  "display",            "name",          "style",    "stylesheet",
-    "qmljsdebugger"};
+const QStringList kQtValueOptions = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "geometry",
+                                     "qwindowtitle",
+                                     "title",
+                                     "qwindowicon",
+                                     "icon",
+                                     "session",
+                                     "display",
+                                     "name",
+                                     "style",
+                                     "stylesheet",
+                                     "qmljsdebugger"};
 const QStringList kQtFlagOptions = {"reverse", "nograb", "dograb", "widgetcount", "sync"};
 
 // Qt's platform when neither -platform nor QT_QPA_PLATFORM names one: X11 (main() asks for it
@@ -91,7 +102,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (!parser.positionalArguments().isEmpty()) {
         line.action = CommandLine::Action::Error;
-        line.error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+        line.error =
+            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
         return line;
     }
     if (parser.isSet(help)) {
@@ -137,8 +149,8 @@ QString DisplayProblem(const CommandLine& line, const QProcessEnvironment& envir
         const QString name = entry.section(':', 0, 0).trimmed();
         QString candidate;
         if (name == "xcb") {
-            candidate = XcbProblem(line.display.isEmpty() ? environment.value("DISPLAY")
-                                                          : line.display);
+            candidate =
+                XcbProblem(line.display.isEmpty() ? environment.value("DISPLAY") : line.display);
         } else if (name.startsWith("wayland")) {
             candidate = WaylandProblem(environment);
         }

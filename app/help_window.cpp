@@ -94,8 +94,10 @@ HelpWindow::HelpWindow(const QString& text, QWidget* owner) : QWidget(owner, Qt:
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     const QFontMetrics metrics(text_->font());
-    QSize size(metrics.horizontalAdvance(QLatin1Char('0')) * kColumns, metrics.lineSpacing() * kRows);
-    if (const QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
+    QSize size(metrics.horizontalAdvance(QLatin1Char('0')) * kColumns,
+               metrics.lineSpacing() * kRows);
+    if (const QScreen* screen =
+            owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     }
     resize(size);

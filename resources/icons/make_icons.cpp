@@ -17,8 +17,7 @@ constexpr int kTile = 16;
 // The picture: two rows of two tiles from the fruit design, the one the game starts with.
 // The first tile alone is the smallest icon.
 constexpr int kTilesAcross = 2;
-constexpr std::array<const char*, kTilesAcross * kTilesAcross> kTiles = {"STR", "CHE", "APG",
-                                                                         "SUI"};
+constexpr std::array<const char*, kTilesAcross* kTilesAcross> kTiles = {"STR", "CHE", "APG", "SUI"};
 constexpr std::array<int, 6> kSizes = {16, 32, 48, 64, 128, 256};
 
 QImage Picture() {
@@ -35,11 +34,10 @@ QImage Picture() {
 // The picture at the largest whole-number scale that fits, centred, so that every tile
 // pixel stays a sharp square; a size smaller than the picture shows its first tile.
 QImage IconOfSize(const QImage& picture, int size) {
-    const QImage source =
-        size < picture.width() ? picture.copy(0, 0, kTile, kTile) : picture;
+    const QImage source = size < picture.width() ? picture.copy(0, 0, kTile, kTile) : picture;
     const int scale = size / source.width();
-    const QImage scaled = source.scaled(source.size() * scale, Qt::IgnoreAspectRatio,
-                                        Qt::FastTransformation);
+    const QImage scaled =
+        source.scaled(source.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
@@ -51,8 +49,9 @@ QImage IconOfSize(const QImage& picture, int size) {
 QByteArray Svg(const QImage& picture) {
     QByteArray svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
-                          "viewBox=\"0 0 %1 %2\" shape-rendering=\"crispEdges\">\n")
+    svg += QStringLiteral(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" "
+               "viewBox=\"0 0 %1 %2\" shape-rendering=\"crispEdges\">\n")
                .arg(picture.width())
                .arg(picture.height())
                .toUtf8();
@@ -65,8 +64,9 @@ QByteArray Svg(const QImage& picture) {
                 ++end;
             }
             if (qAlpha(colour) != 0) {
-                svg += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" "
-                                      "fill=\"%4\"/>\n")
+                svg += QStringLiteral(
+                           "<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" "
+                           "fill=\"%4\"/>\n")
                            .arg(x)
                            .arg(y)
                            .arg(end - x)

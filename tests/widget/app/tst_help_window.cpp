@@ -107,8 +107,7 @@ void TestHelpWindow::lookupTakesTheCurrentFolderFirst_data() {
     QTest::newRow("both: the current folder's") << true << true << false << "current";
     QTest::newRow("only the current folder") << true << false << false << "current";
     QTest::newRow("only the data folder") << false << true << false << "data";
-    QTest::newRow("a folder named Tumbix.txt is no help text")
-        << false << true << true << "data";
+    QTest::newRow("a folder named Tumbix.txt is no help text") << false << true << true << "data";
     QTest::newRow("neither: nothing") << false << false << false << "";
 }
 
@@ -217,7 +216,8 @@ void TestHelpWindow::f1ShowsTheHelpOfTheCurrentFolder() {
     WriteText(folder_->filePath("Tumbix.txt"), HelpText("from the current folder"));
     QTest::keyClick(window->windowHandle(), Qt::Key_F1);
     QTRY_VERIFY(HelpWindow::Current() != nullptr);
-    QVERIFY(HelpWindow::Current()->textView()->toPlainText().startsWith("from the current folder\n"));
+    QVERIFY(
+        HelpWindow::Current()->textView()->toPlainText().startsWith("from the current folder\n"));
 }
 
 void TestHelpWindow::theSettingsDialogsHelpIsUsableWhileTheDialogIsOpen() {

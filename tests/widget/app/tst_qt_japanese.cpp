@@ -61,8 +61,9 @@ class TestQtJapanese : public QObject {
 
 void TestQtJapanese::initTestCase() {
     config_ = std::make_unique<TempConfig>();
-    QVERIFY2(InstallQtJapanese(*qApp), "qtbase_ja is not in Qt's translations folder "
-                                       "(Debian: qt6-translations-l10n)");
+    QVERIFY2(InstallQtJapanese(*qApp),
+             "qtbase_ja is not in Qt's translations folder "
+             "(Debian: qt6-translations-l10n)");
 }
 
 void TestQtJapanese::theSoundFileChooserSpeaksJapanese() {
