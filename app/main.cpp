@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/command_line.h"
 #include "app/first_frame.h"
 #include "app/main_window.h"
 
@@ -12,12 +13,18 @@ int main(int argc, char** argv) {
         qEnvironmentVariable("XDG_SESSION_TYPE") == "wayland") {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    // --help, --version and a wrong option end here, and so does a missing display, in
+    // words rather than Qt's abort.
+    if (const int status = tumbix::RunCommandLine(argc, argv); status >= 0) {
+        return status;
+    }
     // Tiles scale by whole factors on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     // The task bar shows the application title; the window title is the game's own.
     QApplication::setApplicationName("Tumbix");
+    tumbix::PrepareApplication(app);
 
     tumbix::MainWindow window(tumbix::SystemServices());
     window.show();

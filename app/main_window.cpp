@@ -5,19 +5,18 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QDir>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
 #include <QSystemTrayIcon>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/data_paths.h"
+#include "app/gothic_font.h"
+#include "app/help_window.h"
 #include "app/joystick_poller.h"
 #include "app/window_title.h"
 #include "components/box_placement.h"
@@ -38,17 +37,6 @@ namespace {
 
 QString Str(int id) {
     return QString::fromUtf8(LoadStr(id).data(), static_cast<qsizetype>(LoadStr(id).size()));
-}
-
-// The Gothic faces the layout was drawn with, then their metric stand-ins.
-QFont GothicFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies(
-        {"MS Gothic", "ＭＳ ゴシック", "IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP"});
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
 }
 
 // The menu as one table: where each command sits, its text and its shortcut.
@@ -331,10 +319,11 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::ShowHelp() {
-    // The help file is looked for in the current folder; without it nothing happens.
-    const QFileInfo file(QDir::current().filePath("Tumbix.txt"));
-    if (file.isFile()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    // The help text from the current folder, else from the installed data folder; without
+    // either nothing happens.
+    const QString file = FindHelpFile();
+    if (!file.isEmpty()) {
+        HelpWindow::Open(file, this);
     }
 }
 

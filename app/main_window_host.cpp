@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "app/help_window.h"
 #include "app/key_codes.h"
 #include "app/main_window.h"
 #include "app/window_title.h"
@@ -269,6 +270,10 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     // A key press reaches a window first and is then passed on to its focus widget; take it
     // once, at the window, whichever of the program's windows has the focus.
     if (event->type() != QEvent::KeyPress || !receiver->isWindowType() || closed_) {
+        return;
+    }
+    // The help window stands in for a separate text viewer: what is typed there is not play.
+    if (HelpWindow::Owns(receiver)) {
         return;
     }
     const int32_t vk = VirtualKeyOf(*static_cast<QKeyEvent*>(event));

@@ -6,8 +6,12 @@
 namespace tumbix {
 namespace {
 
+// Byte by byte rather than a range insert: g++ 12 at -O3 mistakes the range insert into a
+// freshly grown vector for an overflow (-Wstringop-overflow).
 void PutTag(std::vector<uint8_t>& out, std::string_view tag) {
-    out.insert(out.end(), tag.begin(), tag.end());
+    for (const char c : tag) {
+        out.push_back(static_cast<uint8_t>(c));
+    }
 }
 
 void PutU16(std::vector<uint8_t>& out, uint32_t value) {

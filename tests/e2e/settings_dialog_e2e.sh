@@ -7,6 +7,12 @@
 set -euo pipefail
 
 app=$(realpath "$1")
+for tool in xdotool import; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
+    exit 77
+  fi
+done
 shots=${2:+$(realpath -m "$2")}
 work=$(mktemp -d)
 pids=()
@@ -44,21 +50,9 @@ size_of() {
   xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p'
 }
 
-# A display of our own: Xvfb picks a free number and tells it through a file descriptor.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-sleep 1
+# A display of our own, with a window manager.
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session_start || exit
 
 # Never the user's configuration: the store lives under a temporary XDG_CONFIG_HOME.
 mkdir -p "$work/config"

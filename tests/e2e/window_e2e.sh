@@ -7,7 +7,7 @@ set -uo pipefail
 
 app_bin=${1:?usage: window_e2e.sh PATH/TO/tumbix [SCREENSHOT.png]}
 screenshot_out=${2:-}
-for tool in Xvfb openbox xdotool xprop xdpyinfo import convert; do
+for tool in xdotool xprop import convert; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is missing (scripts/install-deps installs it)"
     exit 77
@@ -40,19 +40,8 @@ eventually() {
 }
 
 # --- An X display of our own, with a window manager -------------------------------------
-display=""
-for n in $(seq 91 160); do
-  if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "FAIL: no free display number"; exit 1; }
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-export DISPLAY=":$display"
-eventually 15 xdpyinfo >/dev/null 2>&1 || { echo "FAIL: Xvfb did not start"; exit 1; }
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-eventually 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
-  { echo "FAIL: openbox did not start"; exit 1; }
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session_start || exit
 
 # --- The program, with a private home and configuration ---------------------------------
 mkdir -p "$work/home" "$work/config"

@@ -1,27 +1,18 @@
 // The main window's states through its menu: exact titles, which commands act in which
 // state, the timer behind each state, and the commands that only act while no game runs.
 #include <QAction>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTest>
-#include <QUrl>
 
+#include "app/help_window.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
 using namespace tumbix::test;
 
 namespace {
-
-// Records the files the window asks the desktop to open, instead of opening them.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public slots:
-    void open(const QUrl& url) { opened << url; }
-};
 
 // Moves the game to a state the way a player would.
 void Reach(MainWindow& window, GameState state) {
@@ -166,9 +157,8 @@ void TestWindowStates::setupCommandsActOnlyInIdle() {
     QDir::setCurrent(folder.path());
     QFile help("Tumbix.txt");
     QVERIFY(help.open(QIODevice::WriteOnly));
+    help.write("help");
     help.close();
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
 
     auto window = ShowWindow();
     Reach(*window, state);
@@ -180,11 +170,10 @@ void TestWindowStates::setupCommandsActOnlyInIdle() {
     Trigger(*window, "About");
     Trigger(*window, "Settings");
 
-    QDesktopServices::unsetUrlHandler("file");
     QDir::setCurrent(previous);
-    QCOMPARE(recorder.opened.size(), acts ? 1 : 0);
+    QCOMPARE(HelpWindow::Current() != nullptr, acts);
     if (acts) {
-        QCOMPARE(recorder.opened.front().toLocalFile(), QDir(folder.path()).filePath("Tumbix.txt"));
+        QCOMPARE(HelpWindow::Current()->textView()->toPlainText(), QStringLiteral("help"));
     }
     QCOMPARE(closer.texts.size(), acts ? 1 : 0);
     QCOMPARE(closer.dialogs.size(), acts ? 1 : 0);
@@ -196,13 +185,10 @@ void TestWindowStates::helpWithoutFileDoesNothing() {
     QTemporaryDir empty;
     const QString previous = QDir::currentPath();
     QDir::setCurrent(empty.path());
-    UrlRecorder recorder;
-    QDesktopServices::setUrlHandler("file", &recorder, "open");
     auto window = ShowWindow();
     Trigger(*window, "Help");
-    QDesktopServices::unsetUrlHandler("file");
     QDir::setCurrent(previous);
-    QVERIFY(recorder.opened.isEmpty());
+    QVERIFY(HelpWindow::Current() == nullptr);
 }
 
 void TestWindowStates::aboutShowsTheAboutText() {

@@ -1,0 +1,46 @@
+// The program's command line and the checks made before the first window: the options, the
+// display, and Qt's own texts in Japanese.
+#pragma once
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+namespace tumbix {
+
+struct CommandLine {
+    enum class Action { Run, ShowHelp, ShowVersion, Error };
+    Action action = Action::Run;
+    QString error;     // for Error: what is wrong, in one line
+    QString platform;  // Qt's -platform, when given
+    QString display;   // Qt's -display, when given
+};
+
+// Reads the arguments (the program's name first). Qt's own options (-platform NAME,
+// -display NAME, -style NAME, ...) are let through for QApplication to take.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+QString UsageText();
+QString VersionText();
+
+// Whether the window system that Qt is going to use can be reached: an empty text when it
+// can (or when that cannot be told beforehand), else why not. Qt ends the program when its
+// platform cannot connect; this says so first, in words. `environment` is the program's.
+QString DisplayProblem(const CommandLine& line, const QProcessEnvironment& environment);
+
+// Runs what the command line asks for before the application starts: prints the help or
+// the version, or a wrong option, or the display problem, on the right stream. Returns the
+// exit status to end with, or -1 when the game is to start.
+int RunCommandLine(int argc, char** argv);
+
+// Installs Qt's Japanese translation of its own texts (file dialogs, standard buttons) from
+// Qt's translations folder. False when it is not installed there.
+bool InstallQtJapanese(QCoreApplication& app);
+
+// What the application object learns first: Qt's texts in Japanese, and the desktop entry
+// that its windows belong to (the task bar's icon and name).
+void PrepareApplication(QCoreApplication& app);
+
+}  // namespace tumbix

@@ -1,0 +1,22 @@
+// Where the program finds the files it reads at run time: the help text in the current folder,
+// else in the installed data folder, which is found from the program's own folder.
+#pragma once
+
+#include <QString>
+
+namespace tumbix {
+
+inline constexpr char kHelpFileName[] = "Tumbix.txt";
+
+// The installed data folder of a program in appDir: appDir followed by the path from the
+// program's folder to the data folder that the build was configured with.
+QString InstalledDataDir(const QString& appDir);
+
+// currentDir/Tumbix.txt when that is a file, else dataDir/Tumbix.txt when that is a file,
+// else an empty text.
+QString FindHelpFile(const QString& currentDir, const QString& dataDir);
+
+// The same for the running program: its current folder, then the data folder beside it.
+QString FindHelpFile();
+
+}  // namespace tumbix

@@ -1,0 +1,124 @@
+// HelpWindow: the program's own read-only viewer of its help text, one open at a time.
+#include "app/help_window.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "app/gothic_font.h"
+
+namespace tumbix {
+
+namespace {
+
+// A help text larger than this is cut: the viewer stays quick with any file of that name.
+constexpr qint64 kMaxHelpBytes = 4 * 1024 * 1024;
+constexpr int kFontPixels = 15;
+// Room for the help text's widest lines and a screenful of them.
+constexpr int kColumns = 84;
+constexpr int kRows = 40;
+
+QPointer<HelpWindow>& OpenWindow() {
+    static QPointer<HelpWindow> window;
+    return window;
+}
+
+bool ReadText(const QString& path, QString& text) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    text = QString::fromUtf8(file.read(kMaxHelpBytes));
+    return true;
+}
+
+}  // namespace
+
+HelpWindow* HelpWindow::Open(const QString& file, QWidget* owner) {
+    QWidget* modal = QApplication::activeModalWidget();
+    HelpWindow* window = OpenWindow();
+    if (window == nullptr) {
+        QString text;
+        if (!ReadText(file, text)) {
+            return nullptr;
+        }
+        window = new HelpWindow(text, owner);
+        OpenWindow() = window;
+    }
+    window->KeepUsableBeside(modal);
+    window->showNormal();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+HelpWindow* HelpWindow::Current() {
+    return OpenWindow();
+}
+
+bool HelpWindow::Owns(const QObject* receiver) {
+    const HelpWindow* window = OpenWindow();
+    if (window == nullptr || receiver == nullptr) {
+        return false;
+    }
+    if (receiver == window || receiver == window->windowHandle()) {
+        return true;
+    }
+    return receiver->isWidgetType() && static_cast<const QWidget*>(receiver)->window() == window;
+}
+
+HelpWindow::HelpWindow(const QString& text, QWidget* owner) : QWidget(owner, Qt::Window) {
+    setObjectName("HelpWindow");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Tumbix ヘルプ"));
+
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("helpText");
+    text_->setReadOnly(true);
+    // Read-only, yet the reader can still move through the text and copy from it by keys.
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setFont(GothicFont(kFontPixels, false));
+    text_->setPlainText(text);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    const QFontMetrics metrics(text_->font());
+    QSize size(metrics.horizontalAdvance(QLatin1Char('0')) * kColumns,
+               metrics.lineSpacing() * kRows);
+    if (const QScreen* screen =
+            owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen()) {
+        size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+}
+
+void HelpWindow::KeepUsableBeside(QWidget* modal) {
+    // A modal dialog blocks every window that is not its own; the help window opened from the
+    // dialog's Help button joins the dialog as a transient, so that it can be read, scrolled
+    // and closed while the dialog stays open.
+    if (modal == nullptr || modal == this) {
+        return;
+    }
+    winId();
+    QWindow* dialog = modal->window()->windowHandle();
+    if (dialog == nullptr || windowHandle()->transientParent() == dialog) {
+        return;
+    }
+    if (isVisible()) {
+        hide();  // whether a window is blocked is worked out again when it is shown
+    }
+    windowHandle()->setTransientParent(dialog);
+}
+
+}  // namespace tumbix

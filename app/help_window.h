@@ -1,0 +1,33 @@
+// HelpWindow: the program's own read-only viewer of its help text, one open at a time.
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace tumbix {
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // Shows the text of `file` in the help window: opens it, or brings the open one to the
+    // front. The window belongs to `owner` and goes with it; while a modal dialog is up, it
+    // is kept usable beside that dialog. A file that cannot be read shows nothing and
+    // returns nullptr.
+    static HelpWindow* Open(const QString& file, QWidget* owner);
+    // The open help window, or nullptr.
+    static HelpWindow* Current();
+    // Whether an event sent to `receiver` is meant for the help window. Keys typed there are
+    // the reader's, not the game's.
+    static bool Owns(const QObject* receiver);
+
+    QPlainTextEdit* textView() const { return text_; }
+
+  private:
+    HelpWindow(const QString& text, QWidget* owner);
+    void KeepUsableBeside(QWidget* modal);
+
+    QPlainTextEdit* text_ = nullptr;
+};
+
+}  // namespace tumbix

@@ -1,0 +1,118 @@
+// The command line read before the application starts, and the check that a display can be
+// opened for the platform Qt is going to use.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "app/command_line.h"
+
+namespace tumbix {
+namespace {
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, ReadsTheOptionsAndLetsQtsOwnThrough) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        QString platform;
+        QString display;
+    } cases[] = {
+        {{}, Action::Run, "", ""},
+        {{"--help"}, Action::ShowHelp, "", ""},
+        {{"-h"}, Action::ShowHelp, "", ""},
+        {{"--version"}, Action::ShowVersion, "", ""},
+        {{"-v"}, Action::ShowVersion, "", ""},
+        {{"-platform", "offscreen"}, Action::Run, "offscreen", ""},
+        {{"-display", ":3", "-style", "fusion", "-reverse"}, Action::Run, "", ":3"},
+        {{"--platform=xcb", "-nograb"}, Action::Run, "xcb", ""},
+        {{"--bogus"}, Action::Error, "", ""},
+        {{"-x"}, Action::Error, "", ""},
+        {{"game.tsim"}, Action::Error, "", ""},
+        {{"-platform"}, Action::Error, "", ""},  // the value is missing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = ParseCommandLine(QStringList{"tumbix"} + c.arguments);
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.platform, c.platform);
+        EXPECT_EQ(line.display, c.display);
+        EXPECT_EQ(line.error.isEmpty(), c.action != Action::Error) << line.error.toStdString();
+    }
+}
+
+TEST(CommandLine, HelpAndVersionFollowTheProgramsConventions) {
+    EXPECT_TRUE(UsageText().startsWith("usage: tumbix [OPTION]\n"));
+    EXPECT_TRUE(VersionText().startsWith("tumbix "));
+    EXPECT_TRUE(VersionText().endsWith("\n"));
+}
+
+class DisplayCheck : public ::testing::Test {
+  protected:
+    QProcessEnvironment Environment(std::initializer_list<std::pair<QString, QString>> values) {
+        QProcessEnvironment environment;
+        for (const auto& [name, value] : values) {
+            environment.insert(name, value);
+        }
+        return environment;
+    }
+    // A Wayland socket's place: a file of that name is all the check looks for.
+    QString FakeWaylandSocket() {
+        QFile socket(runtime_.filePath("wayland-0"));
+        EXPECT_TRUE(socket.open(QIODevice::WriteOnly));
+        return runtime_.path();
+    }
+
+    QTemporaryDir runtime_;
+    // No X server answers on this display in the test.
+    const QString deadDisplay_ = ":4711";
+};
+
+TEST_F(DisplayCheck, PlatformsWithoutAServerAlwaysPass) {
+    EXPECT_EQ(DisplayProblem({}, Environment({{"QT_QPA_PLATFORM", "offscreen"}})), "");
+    EXPECT_EQ(DisplayProblem({}, Environment({{"QT_QPA_PLATFORM", "minimal:enable_fonts"}})), "");
+}
+
+TEST_F(DisplayCheck, X11NeedsADisplayThatAnswers) {
+    const QString unset = DisplayProblem({}, Environment({}));
+    EXPECT_TRUE(unset.contains("DISPLAY")) << unset.toStdString();
+    const QString dead = DisplayProblem({}, Environment({{"DISPLAY", deadDisplay_}}));
+    EXPECT_TRUE(dead.contains(deadDisplay_)) << dead.toStdString();
+}
+
+TEST_F(DisplayCheck, QtsOwnOptionsComeBeforeTheEnvironment) {
+    CommandLine offscreen;
+    offscreen.platform = "offscreen";
+    EXPECT_EQ(DisplayProblem(offscreen, Environment({{"QT_QPA_PLATFORM", "xcb"}})), "");
+    CommandLine display;
+    display.display = deadDisplay_;
+    const QString problem = DisplayProblem(display, Environment({{"DISPLAY", ":0"}}));
+    EXPECT_TRUE(problem.contains(deadDisplay_)) << problem.toStdString();
+}
+
+TEST_F(DisplayCheck, WaylandNeedsItsSocket) {
+    const QString missing = DisplayProblem(
+        {}, Environment({{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", runtime_.path()}}));
+    EXPECT_TRUE(missing.contains("wayland-0")) << missing.toStdString();
+    const QString runtime = FakeWaylandSocket();
+    EXPECT_EQ(DisplayProblem(
+                  {}, Environment({{"QT_QPA_PLATFORM", "wayland"}, {"XDG_RUNTIME_DIR", runtime}})),
+              "");
+}
+
+TEST_F(DisplayCheck, AListPassesWhenOnePlatformCanBeReached) {
+    const QString runtime = FakeWaylandSocket();
+    EXPECT_EQ(DisplayProblem({}, Environment({{"QT_QPA_PLATFORM", "xcb;wayland"},
+                                              {"DISPLAY", deadDisplay_},
+                                              {"XDG_RUNTIME_DIR", runtime}})),
+              "");
+    // Neither: both reasons are told.
+    const QString both = DisplayProblem(
+        {}, Environment({{"QT_QPA_PLATFORM", "wayland;xcb"}, {"DISPLAY", deadDisplay_}}));
+    EXPECT_TRUE(both.contains("Wayland") && both.contains(deadDisplay_)) << both.toStdString();
+}
+
+}  // namespace
+}  // namespace tumbix
