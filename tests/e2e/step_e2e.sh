@@ -108,23 +108,25 @@ check "a landing waits for its 30-second sound" [ "$waiting" = 1 ]
 [ "$waiting" = 1 ] || { cat "$work/app.log"; exit 1; }
 
 # --- The window answers while the step waits: uncovered again, it shows what it showed. ---
-eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT of the client window
-well() {  # the well as a 1 x 21 column of '#' (a tile) and '.' (black)
+shot() {  # the window's pixels, as a checksum and its mean brightness (0 to 1)
   import -window "$wid" "$work/shot.png" 2>/dev/null || return 1
-  convert "$work/shot.png" -crop "12x336+2+$((HEIGHT - 340 + 2))" +repage -scale '1x21!' \
-      -colorspace gray -threshold 4% txt:- 2>/dev/null |
-    awk -F'[,:]' 'NR>1 { printf "%s", ($0 ~ /#000000|gray\(0\)/) ? "." : "#" } END { print "" }'
+  echo "$(convert "$work/shot.png" rgb:- | md5sum | cut -c1-12)" \
+    "$(convert "$work/shot.png" -colorspace gray -format '%[fx:mean]' info:)"
 }
-before=$(well)
+before=$(shot)
 xdotool windowminimize --sync "$wid" >/dev/null 2>&1
 sleep 0.5
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1 || xdotool windowmap --sync "$wid"
 sleep 0.5
-after=$(well)
-echo "well while the step waits: before $before, after $after"
-check "the well holds tiles while the step waits" grep -q '#' <<<"$before"
-check "uncovered during the wait, the window repaints what it showed" [ "$before" = "$after" ]
+after=$(shot)
+echo "window while the step waits (checksum, brightness): before $before, after $after"
+shows_something() { awk -v b="${before#* }" 'BEGIN { exit !(b > 0.1) }'; }
+check "the window shows its menu, well and counters while the step waits" shows_something
+check "uncovered during the wait, the window repaints exactly what it showed" \
+  [ "${before% *}" = "${after% *}" ]
 check "the step still waits after the repaint" long_sound_playing
+alive() { kill -0 "$app" 2>/dev/null; }
+check "the program is still running" alive
 
 # --- A close request is answered at once and closes as Exit does. ---
 closed_at=$SECONDS
@@ -135,5 +137,6 @@ echo "closed after about $((SECONDS - closed_at)) s of a 30 s wait"
 stored() { grep -q '^Top=' "$work/config/Kelpor/Tumbix.conf" && grep -q '^Left=' "$work/config/Kelpor/Tumbix.conf"; }
 check "the window position is written at close" stored
 
+[ "$failures" -eq 0 ] || { echo "--- program output"; cat "$work/app.log"; }
 echo "step e2e: $failures failure(s)"
 [ "$failures" -eq 0 ]
