@@ -78,6 +78,8 @@ class Game {
 
     // Whether a step is waiting to be resumed.
     bool InStep() const { return phase_ != Phase::Idle; }
+    // How many pieces have landed since the program started (records checkpoint at each).
+    uint64_t LandingCount() const { return landings_; }
     // Goes on with the waiting step after its wait.
     [[nodiscard]] StepStatus Resume();
 
@@ -96,6 +98,7 @@ class Game {
     Counters& counters() { return counters_; }
     const Counters& counters() const { return counters_; }
     JoystickState& joystick() { return joystick_; }
+    const JoystickState& joystick() const { return joystick_; }
     RandomSource& random() { return random_; }
     const SettingsRecord& settings() const { return settings_; }
 
@@ -152,6 +155,8 @@ class Game {
     Counters counters_;
     JoystickState joystick_;
     GameState state_ = GameState::Idle;
+
+    uint64_t landings_ = 0;
 
     // The landing under way.
     Phase phase_ = Phase::Idle;

@@ -47,6 +47,7 @@ int64_t RunPoints(int64_t n, int64_t pass) {
 }
 
 StepStatus Game::LandPiece() {
+    ++landings_;
     for (int32_t k = 0; k < 3; ++k) {
         board_.SetCell(position_.x, position_.y - k, queue_.current[k]);
     }

@@ -1,0 +1,37 @@
+// One event the game receives from its surroundings, as plain data: what a record holds and
+// what a replay hands back to the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+
+namespace tumbix {
+
+struct GameEvent {
+    enum class Kind { Tick, Key, Joystick, SysCommand, Start, Stop, Pause, Activate, Deactivate };
+    Kind kind = Kind::Tick;
+    int32_t code = 0;  // the virtual key, the joystick's buttons or the command id
+    uint16_t x = 0;    // joystick position
+    uint16_t y = 0;
+
+    static GameEvent Of(Kind kind) { return {kind}; }
+    // The event of an input message: a key, a joystick position or a system-menu command.
+    static GameEvent FromMessage(const InputMessage& message);
+    friend bool operator==(const GameEvent&, const GameEvent&) = default;
+};
+
+// Hands the event to the game, as the window's menu, hooks and timer do.
+[[nodiscard]] StepStatus Apply(Game& game, const GameEvent& event);
+
+// The event as a tumbix-sim script line ("tick", "key 37", "joy 1 0 32768", "start", ...).
+std::string ScriptLine(const GameEvent& event);
+
+// The event of a script line's words; nothing for a line that is not an event (a setup line).
+std::optional<GameEvent> EventOfWords(const std::vector<std::string_view>& words);
+
+}  // namespace tumbix

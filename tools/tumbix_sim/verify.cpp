@@ -1,0 +1,87 @@
+// Replaying a record and checking its stated end.
+#include "tools/tumbix_sim/verify.h"
+
+#include <algorithm>
+#include <ostream>
+#include <vector>
+
+#include "tools/tumbix_sim/script_reader.h"
+#include "tools/tumbix_sim/sim_runner.h"
+
+namespace tumbix::sim {
+
+namespace {
+
+constexpr std::string_view kStateMark = "#= ";
+
+std::string FirstTwoWords(const std::string& line) {
+    const size_t first = line.find(' ');
+    if (first == std::string::npos) {
+        return line;
+    }
+    const size_t second = line.find(' ', first + 1);
+    return line.substr(0, second);
+}
+
+}  // namespace
+
+VerifyResult VerifyRecord(std::istream& in) {
+    std::ostream nowhere(nullptr);
+    Simulator simulator(nowhere);
+    std::vector<std::string> stated;  // the last block of "#= " lines, without the mark
+    bool inBlock = false;
+    std::string line;
+    long lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.rfind(kStateMark, 0) == 0) {
+            if (!inBlock) {
+                stated.clear();
+                inBlock = true;
+            }
+            stated.push_back(line.substr(kStateMark.size()));
+            continue;
+        }
+        if (!SplitWords(line).empty()) {
+            inBlock = false;  // an event after a checkpoint: the next block states more
+        }
+        try {
+            simulator.RunLine(lineNumber, line);
+        } catch (const ScriptError& e) {
+            return {2, "error: line " + std::to_string(e.line()) + ": " + e.what()};
+        }
+    }
+    const bool hasCounters = std::any_of(stated.begin(), stated.end(), [](const std::string& s) {
+        return s.rfind("counters ", 0) == 0;
+    });
+    if (!hasCounters) {
+        return {1, "verify: the record states no counters to check its end against"};
+    }
+    const std::vector<std::string> actual = simulator.DumpLines();
+    size_t rows = 0;
+    for (const std::string& expected : stated) {
+        const std::string key = FirstTwoWords(expected);
+        const auto found = std::find_if(actual.begin(), actual.end(), [&](const std::string& a) {
+            return a.rfind("counters ", 0) == 0 ? key.rfind("counters ", 0) == 0
+                                                : FirstTwoWords(a) == key;
+        });
+        if (found == actual.end()) {
+            return {1, "verify: the record states \"" + expected + "\", the game has no such line"};
+        }
+        if (*found != expected) {
+            return {1, "verify: the record states \"" + expected + "\", the replay ends on \"" +
+                           *found + "\""};
+        }
+        rows += expected.rfind("row ", 0) == 0 ? 1 : 0;
+    }
+    const auto counters = std::find_if(actual.begin(), actual.end(), [](const std::string& a) {
+        return a.rfind("counters ", 0) == 0;
+    });
+    return {0, "verify: the replay ends as the record states (" + *counters + ", " +
+                   std::to_string(rows) + " rows)"};
+}
+
+}  // namespace tumbix::sim

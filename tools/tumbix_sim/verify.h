@@ -1,0 +1,19 @@
+// Checking a game record: replay it and compare where the game ends with what its last lines
+// state.
+#pragma once
+
+#include <istream>
+#include <string>
+
+namespace tumbix::sim {
+
+struct VerifyResult {
+    int status = 0;       // 0 the game ends as stated, 1 it does not, 2 a malformed line
+    std::string message;  // one line: what was checked, or why it failed
+};
+
+// Runs the record through the simulator, printing nothing, then compares the board rows and
+// the counters stated by the record's last block of "#= " lines with the game's own.
+VerifyResult VerifyRecord(std::istream& in);
+
+}  // namespace tumbix::sim
