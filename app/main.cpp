@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // The task bar shows the application title; the window title is the game's own.
     QApplication::setApplicationName("Tumbix");
+    // The per-user data folder (records, high scores) sits beside the options: Kelpor/Tumbix.
+    QApplication::setOrganizationName("Kelpor");
     tumbix::PrepareApplication(app);
 
     tumbix::MainWindow window(tumbix::SystemServices());

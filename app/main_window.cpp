@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSessionManager>
+#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -52,6 +53,7 @@ const MenuEntry kMenu[] = {
     {Command::Start, 0, "開始(&G)", Qt::Key_G, false},
     {Command::Stop, 0, "中止(&S)", Qt::Key_S, false},
     {Command::Pause, 0, "一時停止(&P)", Qt::Key_P, false},
+    {Command::HighScores, 0, "ハイスコア(&H)...", {}, true},
     {Command::Exit, 0, "終了(&X)", {}, true},
     {Command::Settings, 1, "設定(&S)...", {}, false},
     {Command::Help, 1, "ヘルプ(&H)", Qt::Key_F1, true},
@@ -65,6 +67,7 @@ MainWindowServices SystemServices() {
     services.timerDevice = SystemTimerDevice();
     services.store = std::make_unique<SettingsStore>();
     services.openSound = [] { return CreateSdlSoundPlayer(); };
+    services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return services;
 }
 
@@ -82,7 +85,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       store_(std::move(services.store)),
       timer1_(std::move(services.timerDevice)),
-      openSound_(std::move(services.openSound)) {
+      openSound_(std::move(services.openSound)),
+      records_(std::move(services.dataFolder)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -95,11 +99,21 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     resumeTimer_.setSingleShot(true);
     resumeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&resumeTimer_, &QTimer::timeout, this, &MainWindow::ResumeStep);
+    ReplayDriver::Hooks replay;
+    replay.applySetup = [this](const ReplayStep& step) { ApplyReplaySetup(step); };
+    replay.deliver = [this](const GameEvent& event) {
+        Guarded([&] { Deliver(event, StepOrigin::Tick); });
+    };
+    replay.stepWaits = [this] { return InStep(); };
+    replay.tickInterval = [this] { return static_cast<int>(timer1_.Interval()); };
+    replay.finished = [this](bool complete) { EndReplay(complete); };
+    replay_ = new ReplayDriver(std::move(replay), this);
     FormCreate();
 }
 
 MainWindow::~MainWindow() {
     if (!closed_) {
+        FinishStepNow();
         FormClose();
     }
     qApp->removeEventFilter(this);
@@ -246,8 +260,11 @@ void MainWindow::BuildTrayMenu() {
     trayMenu_->addSeparator();
     QAction* centre = trayMenu_->addAction("画面中央へ移動(&D)");
     connect(centre, &QAction::triggered, this, [this] {
+        if (replaying_) {
+            return;
+        }
         Admit(Arrival::Command, [this] {
-            Continue(game_.AppMessage(InputMessage::SysCommand(kSysCmdCentre)), StepOrigin::Player);
+            Deliver(GameEvent{GameEvent::Kind::SysCommand, kSysCmdCentre}, StepOrigin::Player);
         });
     });
     tray_ = new QSystemTrayIcon(QIcon(QPixmap::fromImage(LoadTileImage("APG"))), this);
@@ -257,6 +274,15 @@ void MainWindow::BuildTrayMenu() {
 }
 
 void MainWindow::RunCommand(Command command) {
+    if (replaying_) {
+        // A replay takes no input but Stop, which ends it; the window still closes.
+        if (command == Command::Stop) {
+            replay_->Stop();
+        } else if (command == Command::Exit) {
+            close();
+        }
+        return;
+    }
     switch (command) {
         case Command::Start: {
             const bool fresh = game_.State() == GameState::Idle;
@@ -264,31 +290,29 @@ void MainWindow::RunCommand(Command command) {
                 // The pointer goes to the right of the well, out of the player's way.
                 QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
             }
-            const StepStatus status = game_.GameGameClick();
-            if (fresh) {
-                emit boardReset();
-            }
-            Continue(status, StepOrigin::Player);
+            Deliver(GameEvent::Of(GameEvent::Kind::Start), StepOrigin::Player);
             break;
         }
         case Command::Stop:
-            game_.GameStopClick();
-            emit boardReset();
+            Deliver(GameEvent::Of(GameEvent::Kind::Stop), StepOrigin::Player);
             break;
         case Command::Pause:
-            game_.GamePauseClick();
+            Deliver(GameEvent::Of(GameEvent::Kind::Pause), StepOrigin::Player);
             break;
         case Command::Exit:
             close();
             break;
+        case Command::HighScores:
         case Command::Settings:
         case Command::Help:
         case Command::About:
-            // The settings menu acts only while no game runs.
+            // These act only while no game runs.
             if (game_.State() != GameState::Idle) {
                 break;
             }
-            if (command == Command::Settings) {
+            if (command == Command::HighScores) {
+                ShowHighScores();
+            } else if (command == Command::Settings) {
                 RunSettings();
             } else if (command == Command::Help) {
                 ShowHelp();
@@ -300,12 +324,12 @@ void MainWindow::RunCommand(Command command) {
 }
 
 void MainWindow::ApplicationActivated(bool active) {
+    if (replaying_) {
+        return;  // the replay brings the recorded game's own activations
+    }
     Admit(Arrival::Command, [this, active] {
-        if (active) {
-            game_.AppOnActivate();
-        } else {
-            game_.AppOnDeactivate();
-        }
+        Deliver(GameEvent::Of(active ? GameEvent::Kind::Activate : GameEvent::Kind::Deactivate),
+                StepOrigin::Player);
     });
 }
 
@@ -353,6 +377,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::FormClose() {
+    if (replaying_) {
+        replay_->Stop();
+    }
+    if (recorder_.Recording()) {
+        EndRecord("exit");
+    }
     closed_ = true;
     held_.clear();
     resumeTimer_.stop();

@@ -2,6 +2,9 @@
 // states, input and drawing on the window thread.
 #pragma once
 
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,12 +20,15 @@
 #include <optional>
 
 #include "app/input_rule.h"
+#include "app/replay_driver.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/periodic_timer.h"
 #include "core/game.h"
 #include "core/paint.h"
 #include "core/settings_record.h"
+#include "records/game_recorder.h"
+#include "records/record_store.h"
 #include "settings/settings_store.h"
 #include "sound/sound_player.h"
 
@@ -60,13 +66,15 @@ struct MainWindowServices {
     std::unique_ptr<SettingsStore> store;
     // Opens the sound output; called once, when the first frame is on the screen.
     std::function<std::unique_ptr<SoundPlayer>()> openSound;
+    // The per-user data folder: the game records and the high-score table.
+    QString dataFolder;
 };
 
 // The system timer device, the user's store and SDL's sound output.
 MainWindowServices SystemServices();
 
 // The menu commands.
-enum class Command { Start, Stop, Pause, Exit, Settings, Help, About };
+enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
 
 class MainWindow : public QWidget, private GameHost, private PaintSurface {
     Q_OBJECT
@@ -85,6 +93,13 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);
+    // Opens the high-score table; marked: the rank of a game that just entered it.
+    void ShowHighScores(std::optional<size_t> marked = std::nullopt);
+    // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
+    void StartReplay(const QString& recordName, int speed);
+    bool Replaying() const { return replaying_; }
+    // The file the game under way is recorded in (empty when none is).
+    QString RecordPath() const { return recordFile_.isOpen() ? recordFile_.fileName() : QString(); }
 
     QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
     Game& game() { return game_; }
@@ -101,9 +116,11 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
   signals:
     // A step of the game (a tick, a key, a command) has ended, and so has any input it held.
     void stepFinished();
-    // The board was reset by a command (Start from Idle, Stop, the settings): the well is
-    // empty and the counters read zero.
+    // The board was reset by a command (Start from Idle, Stop, the settings, the end of a
+    // replay): the well is empty and the counters read zero.
     void boardReset();
+    // A replay has ended, complete or stopped, on these counter texts (Score Keshi Kazu Rensa).
+    void replayFinished(bool complete, const QString& counters);
     // The game asked for a sound effect, whether or not a device plays it: lets a test
     // follow the landings and erasures the game reports.
     void effectRequested(int effect, bool synchronous);
@@ -127,6 +144,20 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void ShowHelp();
     void RunSettings();
 
+    // --- Events, records and replays ---
+
+    // Hands one event to the game: every event the game receives passes here, so that the
+    // record notes it; the step it starts is followed as it waits.
+    void Deliver(const GameEvent& event, StepOrigin origin);
+    // The event's step has ended: the record takes it, and ends with the game.
+    void EventHandled();
+    void BeginRecord();
+    void EndRecord(std::string_view how);
+    void WriteRecordText(bool flush);
+    bool RecordVerified(const HighScore& row) const;
+    void ApplyReplaySetup(const ReplayStep& step);
+    void EndReplay(bool complete);
+
     // --- The step that waits ---
 
     // Takes the status a step handed back: waits as it asks, or ends the step.
@@ -134,6 +165,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void ResumeStep();
     // Hands input and commands kept during the step to the game, in order.
     void EndStep();
+    void RunHeld();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
     // Runs a waiting step to its end at once, without its pauses, sounds or notice.
@@ -177,7 +209,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     EtchedPanel* counterPanel_ = nullptr;
     std::array<QLineEdit*, 4> counterBoxes_{};
     std::array<QLabel*, 4> counterLabels_{};
-    std::array<QAction*, 7> actions_{};
+    std::array<QAction*, 8> actions_{};
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
 
@@ -194,6 +226,25 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     QPointer<QMessageBox> notice_;
     bool finishingStep_ = false;  // running the step to its end at once: no waits, no sound
     int modalDepth_ = 0;          // the settings dialog or a message box is open
+    bool runningHeld_ = false;    // held input and commands are being handed on
+
+    // The record of the game under way, and the clock its events read.
+    RecordStore records_;
+    GameRecorder recorder_;
+    QFile recordFile_;
+    QDateTime recordStarted_;
+    QElapsedTimer sinceEvent_;
+    int64_t msSincePrevious_ = 0;
+    std::optional<GameEvent> handling_;  // the event whose step runs now
+    uint32_t clockLatch_ = 0;            // every read within one event's step sees one time
+    bool clockLatched_ = false;
+    bool clockRead_ = false;
+
+    // A record played back: the player's options wait meanwhile.
+    ReplayDriver* replay_ = nullptr;
+    bool replaying_ = false;
+    SettingsRecord settingsBeforeReplay_;
+    uint32_t replayClock_ = 0;
 
     std::atomic<bool> tickPosted_{false};
     bool closed_ = false;

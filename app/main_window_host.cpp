@@ -84,7 +84,7 @@ void MainWindow::Beep(BeepKind kind) {
 }
 
 void MainWindow::ShowState(GameState state) {
-    setWindowTitle(TitleText(state));
+    setWindowTitle(replaying_ ? ReplayTitleText() : TitleText(state));
 }
 
 void MainWindow::ShowGameOver() {
@@ -99,10 +99,15 @@ void MainWindow::ShowGameOver() {
 }
 
 void MainWindow::Minimise() {
-    showMinimized();
+    if (!replaying_) {  // a replayed Escape leaves the watcher's window alone
+        showMinimized();
+    }
 }
 
 void MainWindow::Centre() {
+    if (replaying_) {
+        return;
+    }
     if (isMinimized()) {
         showNormal();
     }
@@ -113,7 +118,18 @@ void MainWindow::Centre() {
 }
 
 uint32_t MainWindow::ClockMs() {
-    return static_cast<uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+    if (replaying_) {
+        return replayClock_;
+    }
+    // Every read within one event's step sees the same time, so that the record can state
+    // the clock of the event with one line before it.
+    if (!clockLatched_) {
+        clockLatch_ =
+            static_cast<uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
+        clockLatched_ = true;
+    }
+    clockRead_ = true;
+    return clockLatch_;
 }
 
 void MainWindow::SettlePlacement() {
@@ -137,16 +153,20 @@ void MainWindow::FormPaint() {
 void MainWindow::Timer1Timer() {
     tickPosted_ = false;
     // The timer is off while a step waits; a tick posted before that is dropped.
-    if (InStep() || closed_) {
-        return;
+    if (InStep() || closed_ || replaying_) {
+        return;  // a replay brings its own recorded ticks
     }
-    Guarded([this] { Continue(game_.Timer1Timer(), StepOrigin::Tick); });
+    Guarded([this] { Deliver(GameEvent::Of(GameEvent::Kind::Tick), StepOrigin::Tick); });
 }
 
 void MainWindow::Continue(StepStatus status, StepOrigin origin) {
     using Wait = StepStatus::Wait;
     if (status.Finished()) {
+        EventHandled();
         EndStep();
+        if (replaying_) {
+            replay_->StepEnded();
+        }
         return;
     }
     stepOrigin_ = origin;
@@ -174,31 +194,49 @@ void MainWindow::ResumeStep() {
     const StepOrigin origin = stepOrigin_;
     Guarded([&] { Continue(game_.Resume(), origin); });
     if (!InStep() && stepOrigin_ != StepOrigin::None) {
-        EndStep();  // the step failed on the way and was abandoned
+        EventHandled();  // the step failed on the way and was abandoned
+        EndStep();
     }
 }
 
 void MainWindow::EndStep() {
     stepOrigin_ = StepOrigin::None;
-    // What arrived during the step acts now, in order, until one of them starts a step of
-    // its own; the rest waits for that one's end.
-    while (!held_.empty() && !InStep() && !closed_) {
+    RunHeld();
+    if (!InStep()) {
+        emit stepFinished();
+    }
+}
+
+void MainWindow::RunHeld() {
+    // What arrived during the step acts now, in order, until one of them starts a step of its
+    // own or opens a dialog; the rest waits for that one's end. A step that ends while this
+    // loop runs leaves the rest to it: one loop at a time keeps the order.
+    if (runningHeld_) {
+        return;
+    }
+    runningHeld_ = true;
+    while (!held_.empty() && !InStep() && modalDepth_ == 0 && !closed_) {
         std::function<void()> act = std::move(held_.front());
         held_.pop_front();
         Guarded(act);
     }
-    if (!InStep()) {
-        emit stepFinished();
-    }
+    runningHeld_ = false;
 }
 
 void MainWindow::RunModal(const std::function<void()>& show) {
     ++modalDepth_;
     show();
     --modalDepth_;
-    if (modalDepth_ == 0 && !InStep()) {
-        EndStep();
-    }
+    // What waited for the dialog acts once the command that opened it has done its part (the
+    // settings' board reset comes first).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!InStep()) {
+                RunHeld();
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 void MainWindow::FinishStepNow() {
@@ -214,6 +252,7 @@ void MainWindow::FinishStepNow() {
         for (StepStatus status = game_.Resume(); !status.Finished(); status = game_.Resume()) {
         }
     });
+    EventHandled();
     finishingStep_ = false;
     stepOrigin_ = StepOrigin::None;
     held_.clear();
@@ -248,7 +287,11 @@ void MainWindow::PlayerInput(const InputMessage& message) {
     if (message.kind == InputMessage::Kind::KeyDown) {
         arrival = message.code == kVkEscape ? Arrival::Escape : Arrival::PlayKey;
     }
-    Admit(arrival, [this, message] { Continue(game_.AppMessage(message), StepOrigin::Player); });
+    if (replaying_) {
+        return;  // a replay takes no play input
+    }
+    Admit(arrival,
+          [this, message] { Deliver(GameEvent::FromMessage(message), StepOrigin::Player); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -21,4 +21,8 @@ QString TitleText(GameState state) {
     return title;
 }
 
+QString ReplayTitleText() {
+    return TitleText(GameState::Idle) + QStringLiteral("-Replay-");
+}
+
 }  // namespace tumbix

@@ -10,4 +10,7 @@ namespace tumbix {
 // The base title "Tumbix  " plus "-Play-" or "-Pause-".
 QString TitleText(GameState state);
 
+// The title while a record plays back: "Tumbix  -Replay-".
+QString ReplayTitleText();
+
 }  // namespace tumbix

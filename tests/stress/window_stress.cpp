@@ -3,20 +3,25 @@
 //
 //   tumbix_window_stress [seconds] [seed]
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"
 #include "tests/stress/watchdog.h"
+#include "tools/tumbix_sim/verify.h"
 
 #ifndef TUMBIX_STRESS_SECONDS
 #define TUMBIX_STRESS_SECONDS 60
@@ -31,6 +36,27 @@ constexpr std::chrono::seconds kWatchdogLimit(20);
 
 std::string DescribeNote(int note) {
     return std::string("last move begun: ") + MoveName(static_cast<Move>(note));
+}
+
+struct RecordCheck {
+    int written = 0;
+    int verified = 0;
+    std::vector<std::string> failures;
+};
+
+RecordCheck CheckRecords(const QString& folder) {
+    RecordCheck check;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({"*.tsim"}, QDir::Files)) {
+        ++check.written;
+        std::ifstream in(file.filePath().toStdString(), std::ios::binary);
+        const sim::VerifyResult result = sim::VerifyRecord(in);
+        if (result.status == 0) {
+            ++check.verified;
+        } else {
+            check.failures.push_back(file.fileName().toStdString() + ": " + result.message);
+        }
+    }
+    return check;
 }
 
 bool ParseArgument(const char* text, unsigned long long& value) {
@@ -96,7 +122,10 @@ int main(int argc, char** argv) {
 
     VirtualJoystick joystick;  // attached before the window's poller looks for joystick 0
     Watchdog watchdog(kWatchdogLimit, DescribeNote);
-    auto window = std::make_unique<MainWindow>(SystemServices());
+    QTemporaryDir dataHome;  // the games' records and the high-score table
+    MainWindowServices services = SystemServices();
+    services.dataFolder = dataHome.path();
+    auto window = std::make_unique<MainWindow>(std::move(services));
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         std::fprintf(stderr, "the main window was not exposed\n");
@@ -117,7 +146,16 @@ int main(int argc, char** argv) {
     if (!played) {
         std::printf("FAIL: the storm never played (no step or no landing)\n");
     }
-    std::printf("%s (reproduce with: %s %llu %llu)\n", faults.empty() && played ? "PASS" : "FAIL",
-                argv[0], seconds, seed);
-    return faults.empty() && played ? 0 : 1;
+    // Every game the storm played was recorded, and every record replays to its stated end.
+    const RecordCheck records = CheckRecords(dataHome.path() + "/games");
+    std::printf("records: %d written, %d replay to their stated end\n", records.written,
+                records.verified);
+    for (const std::string& failure : records.failures) {
+        std::printf("FAIL: %s\n", failure.c_str());
+    }
+    const bool recorded = records.written > 0 && records.failures.empty();
+    const bool passed = faults.empty() && played && recorded;
+    std::printf("%s (reproduce with: %s %llu %llu)\n", passed ? "PASS" : "FAIL", argv[0], seconds,
+                seed);
+    return passed ? 0 : 1;
 }

@@ -45,6 +45,7 @@ MainWindowServices TestServices::Make() const {
     services.timerDevice = MakeTimerDevice();
     services.store = std::make_unique<SettingsStore>();
     services.openSound = [log = sounds] { return std::make_unique<FakeSoundPlayer>(log); };
+    services.dataFolder = data->path();
     return services;
 }
 

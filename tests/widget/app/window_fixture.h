@@ -34,6 +34,8 @@ class TempConfig {
 // configuration location, and a sound player that plays nothing and notes what it was asked.
 struct TestServices {
     std::shared_ptr<FakeSoundPlayer::Log> sounds = std::make_shared<FakeSoundPlayer::Log>();
+    // The per-user data folder: records and high scores go to a folder of the test's own.
+    std::shared_ptr<QTemporaryDir> data = std::make_shared<QTemporaryDir>();
     MainWindowServices Make() const;
 };
 

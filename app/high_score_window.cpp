@@ -1,0 +1,129 @@
+// The high-score table's window.
+#include "app/high_score_window.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "app/gothic_font.h"
+
+namespace tumbix {
+
+namespace {
+
+const QStringList& Headers() {
+    static const QStringList headers = {
+        QStringLiteral("順位"), QStringLiteral("得点"), QStringLiteral("消し"),
+        QStringLiteral("総数"), QStringLiteral("連鎖"), QStringLiteral("大きさ"),
+        QStringLiteral("爆弾"), QStringLiteral("日付"), QStringLiteral("検証")};
+    return headers;
+}
+
+QString Digits(int64_t value, int width) {
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> marked,
+                                 QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      rows_(std::move(rows)) {
+    setWindowTitle(QStringLiteral("ハイスコア"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(GothicFont(15, false));
+
+    table_ = new QTableWidget(static_cast<int>(kHighScoreRows), Headers().size(), this);
+    table_->setHorizontalHeaderLabels(Headers());
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setFocusPolicy(Qt::StrongFocus);
+
+    speed_ = new QComboBox(this);
+    speed_->addItems({QStringLiteral("1倍"), QStringLiteral("2倍"), QStringLiteral("4倍")});
+    replay_ = new QPushButton(QStringLiteral("再生"), this);
+    replay_->setDefault(true);
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    connect(replay_, &QPushButton::clicked, this, &HighScoreWindow::RequestReplay);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const int row = table_->currentRow();
+        replay_->setEnabled(row >= 0 && static_cast<size_t>(row) < rows_.size());
+    });
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(new QLabel(QStringLiteral("速さ"), this));
+    buttons->addWidget(speed_);
+    buttons->addStretch(1);
+    buttons->addWidget(replay_);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+
+    Fill(marked);
+}
+
+void HighScoreWindow::Fill(std::optional<size_t> marked) {
+    for (size_t r = 0; r < kHighScoreRows; ++r) {
+        QStringList cells;
+        if (r < rows_.size()) {
+            const GameSummary& g = rows_[r].score.game;
+            cells = {QString::number(r + 1),
+                     Digits(g.score, 5),
+                     Digits(g.keshi, 5),
+                     Digits(g.kazu, 5),
+                     Digits(g.longestChain, 2),
+                     QStringLiteral("%1×%2").arg(g.sizeX).arg(g.sizeY),
+                     g.bombs ? QStringLiteral("あり") : QStringLiteral("なし"),
+                     QString::fromStdString(rows_[r].score.date),
+                     rows_[r].verified ? QStringLiteral("済") : QStringLiteral("未検証")};
+        } else {
+            cells = {QString::number(r + 1)};
+        }
+        for (int c = 0; c < Headers().size(); ++c) {
+            auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
+            item->setTextAlignment(c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (marked && *marked == r) {
+                QFont bold = font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table_->setItem(static_cast<int>(r), c, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    int width = 0;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        width += table_->columnWidth(c);
+    }
+    int height = table_->horizontalHeader()->height();
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        height += table_->rowHeight(r);
+    }
+    table_->setMinimumSize(width + 2 * table_->frameWidth(), height + 2 * table_->frameWidth());
+    // The new game is the row that is chosen, so 再生 replays it at once.
+    const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
+    table_->setCurrentCell(chosen, 0);
+    replay_->setEnabled(chosen >= 0);
+}
+
+void HighScoreWindow::RequestReplay() {
+    const int row = table_->currentRow();
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) {
+        return;
+    }
+    const int speeds[] = {1, 2, 4};
+    emit replayRequested(QString::fromStdString(rows_[static_cast<size_t>(row)].score.record),
+                         speeds[std::max(0, speed_->currentIndex())]);
+    close();
+}
+
+}  // namespace tumbix

@@ -1,0 +1,45 @@
+// HighScoreWindow, "ハイスコア": the ten best games with their counters, and the replay of one.
+#pragma once
+
+#include <QDialog>
+#include <optional>
+#include <vector>
+
+#include "records/high_scores.h"
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+namespace tumbix {
+
+class HighScoreWindow : public QDialog {
+    Q_OBJECT
+  public:
+    // A row is verified when its record replays to the counters the record states and the
+    // row's Score is the score it ends with. marked: the rank of a game just entered.
+    struct Row {
+        HighScore score;
+        bool verified = false;
+    };
+    HighScoreWindow(std::vector<Row> rows, std::optional<size_t> marked, QWidget* parent);
+
+    QTableWidget* table() const { return table_; }
+    QPushButton* replayButton() const { return replay_; }
+    QComboBox* speedChoice() const { return speed_; }
+
+  signals:
+    // The player asked for the replay of a row's record, at 1, 2 or 4 times its pace.
+    void replayRequested(const QString& record, int speed);
+
+  private:
+    void Fill(std::optional<size_t> marked);
+    void RequestReplay();
+
+    std::vector<Row> rows_;
+    QTableWidget* table_ = nullptr;
+    QComboBox* speed_ = nullptr;
+    QPushButton* replay_ = nullptr;
+};
+
+}  // namespace tumbix
