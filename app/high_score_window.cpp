@@ -52,6 +52,8 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     auto* close = new QPushButton(QStringLiteral("閉じる"), this);
     connect(replay_, &QPushButton::clicked, this, &HighScoreWindow::RequestReplay);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // A row is replayed with 再生, Return on the row, or a double click.
+    connect(table_, &QTableWidget::activated, this, &HighScoreWindow::RequestReplay);
     connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
         const int row = table_->currentRow();
         replay_->setEnabled(row >= 0 && static_cast<size_t>(row) < rows_.size());

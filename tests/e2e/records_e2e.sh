@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Records, the high-score table and replays in the real program under Xvfb: a game played to
+# its end enters the table, which opens with the game's row chosen once the notice is closed;
+# 再生 replays it to the same counters; a program killed during a game leaves a record that
+# replays to its last landing.
+# Usage: records_e2e.sh PATH/TO/tumbix PATH/TO/tumbix-sim [SHOT_FOLDER]
+set -uo pipefail
+
+app_bin=${1:?usage: records_e2e.sh PATH/TO/tumbix PATH/TO/tumbix-sim [SHOT_FOLDER]}
+sim_bin=${2:?usage: records_e2e.sh PATH/TO/tumbix PATH/TO/tumbix-sim [SHOT_FOLDER]}
+shots=${3:-}
+for tool in xdotool xprop import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check NAME COMMAND...
+  local name=$1; shift
+  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
+}
+eventually() {  # eventually SECONDS COMMAND...
+  local limit=$1; shift
+  local end=$((SECONDS + limit))
+  until "$@"; do
+    [ $SECONDS -ge $end ] && return 1
+    sleep 0.1
+  done
+}
+
+source "$(dirname "$0")/xvfb_session.sh"
+xvfb_session_start || exit
+
+# One column of 21 rows: a game dropped straight down ends after a few pieces.
+mkdir -p "$work/home" "$work/config/Kelpor" "$work/data"
+printf '[Setup]\nSizeX=1\nSizeY=21\n' >"$work/config/Kelpor/Tumbix.conf"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+unset XDG_SESSION_TYPE
+games="$work/data/Kelpor/Tumbix/games"
+table="$work/data/Kelpor/Tumbix/highscores.txt"
+
+start_app() {
+  "$app_bin" >>"$work/app.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  find_main() { wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1); [ -n "$wid" ]; }
+  eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+  xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+  sleep 0.5
+}
+title() { xdotool getwindowname "$wid" 2>/dev/null; }
+title_is() { [ "$(title)" = "$1" ]; }
+notice_shown() { notice=$(xdotool search --onlyvisible --name '^Tumbix$' 2>/dev/null | head -1); [ -n "$notice" ]; }
+table_shown() { table_window=$(xdotool search --onlyvisible --name '^ハイスコア$' 2>/dev/null | head -1); [ -n "$table_window" ]; }
+# The counter panel while the notice is up, with the notice moved out of its way.
+counters_shot() {
+  xdotool windowmove --sync "$notice" 600 600 >/dev/null 2>&1
+  sleep 0.3
+  eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT of the client window
+  import -window "$wid" "$work/window.png" 2>/dev/null || return 1
+  convert "$work/window.png" -crop "73x259+26+$((HEIGHT - 340 + 78))" +repage "$1"
+}
+# Keys go to the window that has the focus, as a player's do.
+press_in() {
+  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  sleep 0.2
+  xdotool key "$2"
+}
+same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+
+# --- A game to its end: recorded, entered in the table, the table opened ------------------
+start_app
+xdotool key g
+eventually 5 title_is "Tumbix  -Play-"
+for _ in $(seq 40); do
+  title_is "Tumbix  -Play-" || break
+  xdotool key space
+  sleep 0.3
+done
+check "the game ends with its notice" eventually 10 notice_shown
+counters_shot "$work/played.png"
+press_in "$notice" Return
+check "the table opens once the notice is closed" eventually 10 table_shown
+record=$(ls "$games" 2>/dev/null | head -1)
+check "the game is recorded" [ -n "$record" ]
+check "the record verifies" "$sim_bin" --verify "$games/$record"
+check "the table holds the game" grep -q "$record" "$table"
+if [ -n "$shots" ]; then
+  mkdir -p "$shots"
+  import -window "$table_window" "$shots/highscores.png" 2>/dev/null
+fi
+
+# --- 再生: the chosen row is the new game; its replay ends on the same counters -------------
+press_in "$table_window" Return
+check "the title shows the replay" eventually 10 title_is "Tumbix  -Replay-"
+check "the replayed game ends with its notice" eventually 60 notice_shown
+counters_shot "$work/replayed.png"
+check "the replay ends on the recorded counters" same_picture "$work/played.png" "$work/replayed.png"
+press_in "$notice" Return
+check "after the replay the title is Idle again" eventually 10 title_is "Tumbix  "
+check "a replay writes no record of its own" [ "$(ls "$games" | wc -l)" = 1 ]
+
+# --- Killed during a game: the record replays to its last landing --------------------------
+xdotool windowactivate --sync "$wid" >/dev/null 2>&1
+xdotool key g
+eventually 5 title_is "Tumbix  -Play-"
+for _ in 1 2 3; do xdotool key space; sleep 0.4; done
+kill -KILL "$app"
+wait "$app" 2>/dev/null
+killed=$(ls "$games" | grep -v "^$record\$" | head -1)
+check "the killed game left a record" [ -n "$killed" ]
+check "the killed game's record verifies to its last landing" "$sim_bin" --verify "$games/$killed"
+"$sim_bin" "$games/$killed" >"$work/trace.txt" 2>&1
+check "the killed game's record replays" grep -q '^counter Kazu 00003' "$work/trace.txt"
+
+[ "$failures" -eq 0 ] || { echo "--- program output"; cat "$work/app.log"; }
+echo "records e2e: $failures failure(s)"
+[ "$failures" -eq 0 ]
