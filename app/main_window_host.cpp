@@ -14,11 +14,19 @@
 #include "components/box_placement.h"
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
+#include "components/key_guard.h"
 #include "core/layout.h"
 #include "resources/string_table.h"
 #include "sound/sound_effects.h"
 
 namespace tumbix {
+
+namespace {
+
+// How long the game-over notice lets go of every key after it appears.
+constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
+
+}  // namespace
 
 void MainWindow::DrawTile(int32_t x, int32_t y, int32_t k) {
     wellCanvas_->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, wellCanvas_->Scale()));
@@ -96,6 +104,9 @@ void MainWindow::ShowGameOver() {
     notice_ = OpenCenteredMessage(
         this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
         MessageType::Custom, QMessageBox::Ok, [this](ModalResult) { ResumeStep(); });
+    // The drop key that ended the game, held or pressed once more, must not close the notice
+    // before it is seen.
+    IgnoreHastyKeys(notice_, kNoticeKeyGuard);
 }
 
 void MainWindow::Minimise() {

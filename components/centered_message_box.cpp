@@ -3,6 +3,7 @@
 #include "components/centered_message_box.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
@@ -27,6 +28,9 @@ Rect WorkAreaOf(QWidget* form) {
 Rect FormRectOf(QWidget* form, const Rect& work) {
     return form != nullptr ? RectOf(form->frameGeometry()) : work;
 }
+
+// Room the window manager's title bar takes besides the title: its icon and three buttons.
+constexpr int kTitleRoom = 160;
 
 // Qt sizes a message box in its show event, so the placement waits for it; moving there, before
 // the window is mapped, also keeps Qt's own centring from showing first.
@@ -83,6 +87,14 @@ std::unique_ptr<QMessageBox> MakeBox(QWidget* form, const QString& message, Mess
     if (buttons == QMessageBox::Ok) {
         box->setDefaultButton(QMessageBox::Ok);
         box->setEscapeButton(QMessageBox::Ok);
+    }
+    // Qt sizes a box to its text and buttons; a short text ("   GameOver!") leaves too little
+    // room for the window manager to show the title beside its buttons. A spacer across the
+    // bottom of the box's own layout makes it wide enough.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titled = box->fontMetrics().horizontalAdvance(box->windowTitle()) + kTitleRoom;
+        grid->addItem(new QSpacerItem(titled, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     }
     return box;
 }

@@ -1,0 +1,94 @@
+// The game-over notice: a held key or a hasty press does not close it before it is seen; its
+// title fits.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTest>
+
+#include "tests/widget/app/window_fixture.h"
+
+using namespace tumbix;
+using namespace tumbix::test;
+
+namespace {
+
+// Ends the game with a tick, leaving its notice up; returns the notice.
+QMessageBox* ShowNotice(MainWindow& window) {
+    const int x = window.game().position().x;
+    window.game().position().y = 0;
+    window.game().queue().current = {1, 2, 3};
+    FillColumn(window, x, 1);
+    window.Timer1Timer();
+    QMessageBox* notice = nullptr;
+    QTest::qWaitFor([&] {
+        notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return notice != nullptr && notice->isVisible();
+    });
+    return notice;
+}
+
+void Press(QWidget* target, Qt::Key key, bool autoRepeat) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), autoRepeat);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+class TestWindowNotice : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { config_ = std::make_unique<TempConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void hastyAndHeldKeysLeaveItOpen();
+    void titleFits();
+
+  private:
+    std::unique_ptr<TempConfig> config_;
+};
+
+void TestWindowNotice::hastyAndHeldKeysLeaveItOpen() {
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QMessageBox* notice = ShowNotice(*window);
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->text(), QString("   GameOver!"));
+    QWidget* button = notice->focusWidget() != nullptr ? notice->focusWidget() : notice;
+
+    // At once: Space, Return and Escape go nowhere.
+    for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
+        Press(button, key, false);
+    }
+    QVERIFY(notice->isVisible());
+    QVERIFY(window->InStep());
+    // Later, a key still held down repeats: its repeats go nowhere either.
+    QTest::qWait(600);
+    Press(button, Qt::Key_Space, true);
+    Press(notice, Qt::Key_Return, true);
+    QVERIFY(notice->isVisible());
+    // A fresh press closes it, and the game's end goes on.
+    QPointer<QMessageBox> watched(notice);
+    Press(button, Qt::Key_Space, false);
+    QTRY_VERIFY(watched.isNull() || !watched->isVisible());
+    QTRY_VERIFY(!window->InStep());
+    QCOMPARE(window->windowTitle(), Title(GameState::Idle));
+}
+
+void TestWindowNotice::titleFits() {
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QMessageBox* notice = ShowNotice(*window);
+    QVERIFY(notice != nullptr);
+    QCOMPARE(notice->windowTitle(), QString("Tumbix"));
+    // Room for the title beside the window manager's icon and buttons.
+    QVERIFY2(notice->width() >= notice->fontMetrics().horizontalAdvance("Tumbix") + 160,
+             qPrintable(QString::number(notice->width())));
+    notice->accept();
+    QTRY_VERIFY(!window->InStep());
+}
+
+TUMBIX_WINDOW_TEST_MAIN(TestWindowNotice)
+#include "tst_window_notice.moc"
