@@ -130,6 +130,8 @@ void MainWindow::FormCreate() {
                     ApplicationActivated(active);
                 }
             });
+    // A screen that goes away may take the window with it.
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreenSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         // The session is ending: close as Exit does, so the position is saved.
         close();

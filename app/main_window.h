@@ -137,6 +137,10 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void BuildTrayMenu();
     void PlaceWindow();
     void SettlePlacement();
+    // Moves the whole frame the least distance that puts it on the available area of its
+    // screen (soon, once the window system has caught up with the last change).
+    void KeepOnScreenSoon();
+    void KeepOnScreen();
     void RunCommand(Command command);
     void AppMessage(QObject* receiver, QEvent* event);
     void PlayerInput(const InputMessage& message);

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include "app/help_window.h"
@@ -53,6 +54,8 @@ void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
     previewCanvas_->move(l.preview.left, l.preview.top);
     counterPanel_->move(l.panel.left, l.panel.top);
     bevel_->raise();
+    // A bigger well grows the window right and down from its corner: keep it on the screen.
+    KeepOnScreenSoon();
 }
 
 void MainWindow::SetCounterText(Counter counter, const std::string& text) {
@@ -154,6 +157,37 @@ void MainWindow::SettlePlacement() {
     placedAt_.reset();
     if (frameGeometry().topLeft() != wanted) {
         move(wanted);
+    }
+    // A stored place from another screen or another scale may lie off this one.
+    KeepOnScreenSoon();
+}
+
+void MainWindow::KeepOnScreenSoon() {
+    if (isVisible()) {
+        QTimer::singleShot(0, this, &MainWindow::KeepOnScreen);
+    }
+}
+
+void MainWindow::KeepOnScreen() {
+    if (!isVisible() || isMinimized()) {
+        return;
+    }
+    const QRect frame = frameGeometry();
+    QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::screenAt(frame.topLeft());
+    }
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();  // wholly off every screen
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    const Point at = KeepInside({frame.x(), frame.y(), frame.width(), frame.height()},
+                                {area.x(), area.y(), area.width(), area.height()});
+    if (at.x != frame.x() || at.y != frame.y()) {
+        move(at.x, at.y);
     }
 }
 

@@ -9,6 +9,17 @@ Rect CentredIn(const Rect& area, int width, int height) {
             height};
 }
 
+Point KeepInside(const Rect& frame, const Rect& area) {
+    const auto axis = [](int32_t at, int32_t size, int32_t low, int32_t extent) {
+        if (size >= extent) {
+            return low;
+        }
+        return at < low ? low : at + size > low + extent ? low + extent - size : at;
+    };
+    return {axis(frame.left, frame.width, area.left, area.width),
+            axis(frame.top, frame.height, area.top, area.height)};
+}
+
 Point CenteredBoxPos(const Rect& form, int boxWidth, int boxHeight, const Rect& work) {
     const Rect centred = CentredIn(form, boxWidth, boxHeight);
     Point pos{centred.left, centred.top};

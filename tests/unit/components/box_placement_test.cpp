@@ -40,6 +40,34 @@ TEST(CenteredBoxPos, PlacementTable) {
     }
 }
 
+TEST(KeepInside, TheLeastMoveIntoTheArea) {
+    const Rect screen{0, 0, 1280, 1024};
+    struct Case {
+        const char* what;
+        Rect frame;
+        Rect area;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"inside stays", {100, 100, 221, 423}, screen, {100, 100}},
+        {"flush with every edge stays", {0, 0, 1280, 1024}, screen, {0, 0}},
+        {"far off right and down", {3618, 1736, 221, 423}, screen, {1059, 601}},
+        {"off left and up", {-500, -40, 221, 423}, screen, {0, 0}},
+        {"grown past the right edge", {600, 200, 813, 743}, screen, {467, 200}},
+        {"grown past the bottom edge", {100, 500, 813, 743}, screen, {100, 281}},
+        {"wider than the area", {300, 10, 1500, 400}, screen, {0, 10}},
+        {"taller than the area", {300, 10, 400, 1100}, screen, {300, 0}},
+        {"on a second screen with a top panel",
+         {3000, 0, 221, 423},
+         {1280, 28, 1920, 1052},
+         {2979, 28}},
+    };
+    for (const Case& c : cases) {
+        const Point at = KeepInside(c.frame, c.area);
+        EXPECT_EQ(at, c.expected) << c.what << ": " << at.x << "," << at.y;
+    }
+}
+
 TEST(CentredIn, TruncatesTowardZero) {
     EXPECT_EQ(CentredIn({0, 0, 1280, 1024}, 221, 423), (Rect{529, 300, 221, 423}));
     EXPECT_EQ(CentredIn({1920, 40, 1920, 1040}, 100, 100), (Rect{2830, 510, 100, 100}));
