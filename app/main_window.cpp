@@ -19,16 +19,18 @@
 #include <QWindow>
 
 #include "app/joystick_poller.h"
+#include "app/sdl_loader.h"
 #include "app/window_title.h"
 #include "components/box_placement.h"
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
+#include "components/installed_family.h"
 #include "core/layout.h"
 #include "resources/string_table.h"
 #include "resources/tiles/tile_images.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
-#include "sound/sdl_sound_player.h"
+#include "sound/lazy_sound_player.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_selection.h"
 
@@ -42,32 +44,34 @@ QString Str(int id) {
 
 // The Gothic faces the layout was drawn with, then their metric stand-ins.
 QFont GothicFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies(
+    static const QStringList families = FirstInstalledFamily(
         {"MS Gothic", "ＭＳ ゴシック", "IPAGothic", "IPAゴシック", "Noto Sans Mono CJK JP"});
+    QFont font;
+    font.setFamilies(families);
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
 }
 
-// The menu as one table: where each command sits, its text and its shortcut.
+// The menu as one table: where each command sits, its text and its shortcut. Plain data, so
+// that nothing runs for it before main.
 struct MenuEntry {
     Command command;
     int menu;  // 0 the game menu, 1 the settings menu
     const char* text;
-    QKeySequence shortcut;
+    int shortcut;  // a Qt::Key, 0 for none
     bool separatorBefore;
 };
 
-const MenuEntry kMenu[] = {
+constexpr MenuEntry kMenu[] = {
     {Command::Start, 0, "開始(&G)", Qt::Key_G, false},
     {Command::Stop, 0, "中止(&S)", Qt::Key_S, false},
     {Command::Pause, 0, "一時停止(&P)", Qt::Key_P, false},
-    {Command::Exit, 0, "終了(&X)", {}, true},
-    {Command::Settings, 1, "設定(&S)...", {}, false},
+    {Command::Exit, 0, "終了(&X)", 0, true},
+    {Command::Settings, 1, "設定(&S)...", 0, false},
     {Command::Help, 1, "ヘルプ(&H)", Qt::Key_F1, true},
-    {Command::About, 1, "バージョン情報(&A)...", {}, false},
+    {Command::About, 1, "バージョン情報(&A)...", 0, false},
 };
 
 }  // namespace
@@ -76,7 +80,9 @@ MainWindowServices SystemServices() {
     MainWindowServices services;
     services.timerDevice = SystemTimerDevice();
     services.store = std::make_unique<SettingsStore>();
-    services.openSound = [] { return CreateSdlSoundPlayer(); };
+    // SDL and the sound libraries load in the background once the player starts using the
+    // window (see MainWindow::eventFilter), or at the first sound.
+    services.openSound = [] { return std::make_unique<LazySoundPlayer>(&OpenSoundThroughSdl); };
     return services;
 }
 
@@ -188,7 +194,7 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
             menu->addSeparator();
         }
         QAction* action = menu->addAction(QString::fromUtf8(entry.text));
-        action->setShortcut(entry.shortcut);
+        action->setShortcut(QKeySequence(entry.shortcut));
         addAction(action);
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] {

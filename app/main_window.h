@@ -122,6 +122,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void SettlePlacement();
     void RunCommand(Command command);
     void AppMessage(QObject* receiver, QEvent* event);
+    // Lets the sound output get ready before the first sound is asked for.
+    void PrepareSound();
     void PlayerInput(const InputMessage& message);
     void ShowAbout();
     void ShowHelp();
@@ -191,6 +193,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     std::deque<std::function<void()>> held_;
     QTimer resumeTimer_;
     std::chrono::steady_clock::time_point soundEndsAt_{};
+    bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
     bool finishingStep_ = false;  // running the step to its end at once: no waits, no sound
     int modalDepth_ = 0;          // the settings dialog or a message box is open

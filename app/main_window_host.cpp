@@ -261,8 +261,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed() && !InStep()) {
         FormPaint();
     }
+    if (!soundPrepared_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        PrepareSound();
+    }
     AppMessage(watched, event);
     return false;  // the hook never consumes an event
+}
+
+void MainWindow::PrepareSound() {
+    // No sound plays before the player's first key or click, and none on that one: the
+    // output can load in the background meanwhile. A game with its sound off loads nothing.
+    if (player_ && settings_.Sound) {
+        player_->Prepare();
+        soundPrepared_ = true;
+    }
 }
 
 void MainWindow::AppMessage(QObject* receiver, QEvent* event) {

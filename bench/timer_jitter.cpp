@@ -1,5 +1,9 @@
-// Prints how evenly PeriodicTimer ticks at 10 ms and 1 ms, next to a sleep_for loop and a precise
-// QTimer: period error, drift over the run and the CPU the process spends.
+// Prints how evenly PeriodicTimer ticks at 10 ms and 1 ms, next to the machine's own limit (a
+// bare thread sleeping to absolute deadlines), a sleep_for loop and a precise QTimer: period
+// error, drift over the run and the CPU the process spends.
+#include <sys/prctl.h>
+#include <time.h>
+
 #include <QCoreApplication>
 #include <QTimer>
 #include <atomic>
@@ -58,6 +62,32 @@ TimerRun RunMMTimer(int intervalMs, int ticks) {
     });
 }
 
+// The limit any timer on this machine can reach: a thread of its own that sleeps to absolute
+// deadlines on the monotonic clock with the finest timer slack (as the timer device's thread
+// has while the game runs), and does nothing else.
+TimerRun RunAbsoluteDeadlines(int intervalMs, int ticks) {
+    return Timed("abs_deadline", intervalMs, ticks, [&](TimerRun& run) {
+        std::thread loop([&] {
+            prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+            timespec due{};
+            clock_gettime(CLOCK_MONOTONIC, &due);
+            run.start = BenchClock::now();  // the grid the figures measure against
+            const long periodNs = intervalMs * 1000000L;
+            for (auto& t : run.ticks) {
+                due.tv_nsec += periodNs;
+                while (due.tv_nsec >= 1000000000L) {
+                    due.tv_nsec -= 1000000000L;
+                    ++due.tv_sec;
+                }
+                while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &due, nullptr) != 0) {
+                }
+                t = BenchClock::now();
+            }
+        });
+        loop.join();
+    });
+}
+
 TimerRun RunSleepLoop(int intervalMs, int ticks) {
     return Timed("sleep_loop", intervalMs, ticks, [&](TimerRun& run) {
         for (auto& t : run.ticks) {
@@ -106,7 +136,7 @@ int main(int argc, char** argv) {
     std::printf("%u cores; each timer runs %d ticks\n", std::thread::hardware_concurrency(), ticks);
     std::vector<std::string> summary;
     for (int intervalMs : {10, 1}) {
-        for (auto* runner : {&RunMMTimer, &RunSleepLoop, &RunQTimer}) {
+        for (auto* runner : {&RunMMTimer, &RunAbsoluteDeadlines, &RunSleepLoop, &RunQTimer}) {
             const double loadBefore = LoadAverage();
             const TimerRun run = runner(intervalMs, ticks);
             const JitterFigures f = Measure(run);

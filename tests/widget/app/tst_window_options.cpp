@@ -18,6 +18,8 @@ class TestWindowOptions : public QObject {
     void keysFollowStoredActions_data();
     void keysFollowStoredActions();
     void negativeWaitMeansNoPause();
+    void soundGetsReadyOnTheFirstInput_data();
+    void soundGetsReadyOnTheFirstInput();
     void positionIsRestoredAndWrittenAtClose_data();
     void positionIsRestoredAndWrittenAtClose();
 
@@ -81,6 +83,37 @@ void TestWindowOptions::keysFollowStoredActions() {
     QCOMPARE(window->game().position().x - before.x, dx);
     QCOMPARE(window->game().position().y - before.y, dy);
     QCOMPARE(window->windowTitle(), title);
+}
+
+void TestWindowOptions::soundGetsReadyOnTheFirstInput_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("click");  // a mouse click rather than a key
+    QTest::addColumn<int>("prepared");
+    QTest::newRow("key, sound on") << QByteArray("") << false << 1;
+    QTest::newRow("click, sound on") << QByteArray("") << true << 1;
+    QTest::newRow("key, sound off") << QByteArray("[Sound]\nEnabeled=0\n") << false << 0;
+}
+
+void TestWindowOptions::soundGetsReadyOnTheFirstInput() {
+    // Nothing is loaded for sound while nobody touches the window; the first key or click
+    // starts it (once), unless the sound is off.
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, click);
+    QFETCH(int, prepared);
+    config_->Write(stored);
+    TestServices services;
+    auto window = ShowWindow(services);
+    QTest::qWait(50);
+    QCOMPARE(services.sounds->prepared, 0);
+    for (int i = 0; i < 3; ++i) {
+        if (click) {
+            QTest::mouseClick(window->wellCanvas(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+        }
+    }
+    QCOMPARE(services.sounds->prepared, prepared);
+    QVERIFY(services.sounds->played.empty());
 }
 
 void TestWindowOptions::negativeWaitMeansNoPause() {
