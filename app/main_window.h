@@ -62,7 +62,8 @@ struct MainWindowServices {
     std::function<std::unique_ptr<SoundPlayer>()> openSound;
 };
 
-// The system timer device, the user's store and SDL's sound output.
+// The system timer device, the user's store and SDL's sound output, which loads SDL in the
+// background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
 
 // The menu commands.
@@ -81,7 +82,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void Timer1Timer();
     // The window system asked for a repaint: rebuild both paint boxes from the game.
     void FormPaint();
-    // Opens the sound device and the joystick (done shortly after the window is shown).
+    // Opens the sound output and looks for the joystick (done shortly after the window is
+    // shown).
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);

@@ -6,18 +6,51 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "resources/sounds/builtin_sounds.h"
 #include "sound/lazy_sound_player.h"
 #include "sound/silent_sound_player.h"
-#include "tests/support/fake_sound_player.h"
 
 namespace tumbix {
 namespace {
 
 using namespace std::chrono_literals;
+
+// Notes what it was asked to play, from any number of threads at once.
+class RecordingPlayer final : public SoundPlayer {
+  public:
+    struct Log {
+        std::mutex mutex;
+        std::vector<std::string> played;  // "memory" or the file's path
+        std::chrono::milliseconds length{30};
+
+        void Add(std::string what) {
+            std::lock_guard<std::mutex> lock(mutex);
+            played.push_back(std::move(what));
+        }
+        std::vector<std::string> Played() {
+            std::lock_guard<std::mutex> lock(mutex);
+            return played;
+        }
+    };
+
+    explicit RecordingPlayer(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    std::chrono::milliseconds PlayMemory(std::span<const uint8_t>) override {
+        log_->Add("memory");
+        return log_->length;
+    }
+    std::chrono::milliseconds PlayFile(const std::string& path) override {
+        log_->Add(path);
+        return log_->length;
+    }
+    bool HasDevice() const override { return false; }
+
+  private:
+    std::shared_ptr<Log> log_;
+};
 
 // An opener that counts its calls, notes its thread and can be held until released.
 class Opener {
@@ -31,7 +64,7 @@ class Opener {
             thread_ = std::this_thread::get_id();
             entered_.notify_all();
             released_.wait(lock, [this] { return !held_; });
-            return std::make_unique<FakeSoundPlayer>(log);
+            return std::make_unique<RecordingPlayer>(log);
         };
     }
     void Release() {
@@ -52,7 +85,7 @@ class Opener {
         return thread_;
     }
 
-    std::shared_ptr<FakeSoundPlayer::Log> log = std::make_shared<FakeSoundPlayer::Log>();
+    std::shared_ptr<RecordingPlayer::Log> log = std::make_shared<RecordingPlayer::Log>();
 
   private:
     std::mutex mutex_;
@@ -79,7 +112,7 @@ TEST(LazySoundPlayer, FirstSoundOpensOnItsOwnThreadOnce) {
     EXPECT_FALSE(player.HasDevice());
     player.Prepare();  // open already: nothing more
     EXPECT_EQ(opener.Calls(), 1);
-    EXPECT_EQ(opener.log->played, (std::vector<std::string>{"a.wav", "memory"}));
+    EXPECT_EQ(opener.log->Played(), (std::vector<std::string>{"a.wav", "memory"}));
 }
 
 TEST(LazySoundPlayer, PrepareOpensOnAWorkerAndSoundsWaitForIt) {
@@ -101,7 +134,7 @@ TEST(LazySoundPlayer, PrepareOpensOnAWorkerAndSoundsWaitForIt) {
     sound.join();
     EXPECT_TRUE(returned);
     EXPECT_EQ(opener.Calls(), 1);
-    EXPECT_EQ(opener.log->played, std::vector<std::string>{"b.wav"});
+    EXPECT_EQ(opener.log->Played(), std::vector<std::string>{"b.wav"});
 }
 
 TEST(LazySoundPlayer, ManyThreadsShareOneOpening) {
@@ -122,6 +155,7 @@ TEST(LazySoundPlayer, ManyThreadsShareOneOpening) {
         t.join();
     }
     EXPECT_EQ(played.load(), 8);
+    EXPECT_EQ(opener.log->Played().size(), 8u);
     EXPECT_EQ(opener.Calls(), 1);
 }
 
