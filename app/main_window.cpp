@@ -182,7 +182,9 @@ void MainWindow::OpenDevices() {
             std::make_unique<JoystickPoller>([this](int32_t buttons, uint16_t x, uint16_t y) {
                 PlayerInput(InputMessage::Joy(buttons, x, y));
             });
-        joystick_->Open();
+        if (joystick_->Open()) {
+            PrepareSound();  // a joystick plays without a key or a click; SDL is loaded for it
+        }
     }
 }
 
