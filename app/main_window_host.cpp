@@ -261,8 +261,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         windowHandle()->isExposed() && !InStep()) {
         FormPaint();
     }
+    // A key that is a menu shortcut arrives as a shortcut override only, not as a key press.
     if (!soundPrepared_ &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ||
+         event->type() == QEvent::MouseButtonPress)) {
         PrepareSound();
     }
     AppMessage(watched, event);

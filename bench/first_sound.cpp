@@ -13,8 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 #include <atomic>
 #include <chrono>
@@ -95,11 +95,9 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
+// A key as the window system delivers it: a menu shortcut acts through the shortcut map.
 void Press(MainWindow& window, Qt::Key key) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.windowHandle(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-    QCoreApplication::sendEvent(window.windowHandle(), &release);
+    QTest::keyClick(window.windowHandle(), key);
 }
 
 int Fail(const char* why) {
@@ -139,11 +137,15 @@ int main(int argc, char** argv) {
         }
     });
 
+    window.activateWindow();
+    WaitFor([&] { return window.isActiveWindow(); }, 2000);
     if (unprepared) {
         window.action(Command::Start)->trigger();
     } else {
-        Press(window, Qt::Key_G);  // the first input: loading begins
-        window.action(Command::Start)->trigger();
+        Press(window, Qt::Key_G);  // the first input: loading begins, and a game starts
+    }
+    if (window.game().State() != GameState::Playing) {
+        return Fail("the game did not start");
     }
     window.timer1().SetInterval(1000000);  // no fall: the drop is the only landing
     WaitFor([] { return false; }, unprepared ? 0 : gapMs);

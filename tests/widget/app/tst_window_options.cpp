@@ -87,18 +87,20 @@ void TestWindowOptions::keysFollowStoredActions() {
 
 void TestWindowOptions::soundGetsReadyOnTheFirstInput_data() {
     QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<bool>("click");  // a mouse click rather than a key
+    QTest::addColumn<int>("key");  // 0: a mouse click
     QTest::addColumn<int>("prepared");
-    QTest::newRow("key, sound on") << QByteArray("") << false << 1;
-    QTest::newRow("click, sound on") << QByteArray("") << true << 1;
-    QTest::newRow("key, sound off") << QByteArray("[Sound]\nEnabeled=0\n") << false << 0;
+    QTest::newRow("key, sound on") << QByteArray("") << int(Qt::Key_Left) << 1;
+    QTest::newRow("menu shortcut G, sound on") << QByteArray("") << int(Qt::Key_G) << 1;
+    QTest::newRow("click, sound on") << QByteArray("") << 0 << 1;
+    QTest::newRow("key, sound off")
+        << QByteArray("[Sound]\nEnabeled=0\n") << int(Qt::Key_Left) << 0;
 }
 
 void TestWindowOptions::soundGetsReadyOnTheFirstInput() {
     // Nothing is loaded for sound while nobody touches the window; the first key or click
     // starts it (once), unless the sound is off.
     QFETCH(QByteArray, stored);
-    QFETCH(bool, click);
+    QFETCH(int, key);
     QFETCH(int, prepared);
     config_->Write(stored);
     TestServices services;
@@ -106,14 +108,17 @@ void TestWindowOptions::soundGetsReadyOnTheFirstInput() {
     QTest::qWait(50);
     QCOMPARE(services.sounds->prepared, 0);
     for (int i = 0; i < 3; ++i) {
-        if (click) {
+        if (key == 0) {
             QTest::mouseClick(window->wellCanvas(), Qt::LeftButton);
         } else {
-            QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+            QTest::keyClick(window->windowHandle(), Qt::Key(key));
         }
     }
     QCOMPARE(services.sounds->prepared, prepared);
     QVERIFY(services.sounds->played.empty());
+    if (key == Qt::Key_G) {
+        QCOMPARE(window->game().State(), GameState::Playing);  // the shortcut did act
+    }
 }
 
 void TestWindowOptions::negativeWaitMeansNoPause() {
