@@ -88,8 +88,8 @@ TEST_F(SdlLoader, LooksForNoJoystickThroughSdlWhenNoneIsListed) {
 
 TEST(SdlModuleFile, IsWhereTheBuildPutsItBesideTheProgram) {
     // The build tree keeps the installed layout: the game's own build finds its module.
-    EXPECT_TRUE(std::filesystem::equivalent(SdlModuleFileFor(TUMBIX_PROGRAM_FILE),
-                                            TUMBIX_SDL_MODULE_FILE));
+    EXPECT_TRUE(
+        std::filesystem::equivalent(SdlModuleFileFor(TUMBIX_PROGRAM_FILE), TUMBIX_SDL_MODULE_FILE));
 }
 
 }  // namespace
