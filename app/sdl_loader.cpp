@@ -2,8 +2,8 @@
 #include "app/sdl_loader.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <mutex>
@@ -28,15 +28,17 @@ std::string& ModuleFile() {  // under LoaderMutex
     return file;
 }
 
-const SdlModuleApi* loadedApi = nullptr;  // under LoaderMutex
-bool tried = false;                       // under LoaderMutex
+// Set once, under LoaderMutex; read without it, so that asking whether the module is there
+// never waits for a load in progress on another thread.
+std::atomic<const SdlModuleApi*> loadedApi{nullptr};
+bool tried = false;  // under LoaderMutex
 
 // The module's table, loading it on the first call; null when it cannot be had. Loading is
 // tried once: a module that failed is not looked for again.
 const SdlModuleApi* Api() {
     std::lock_guard<std::mutex> lock(LoaderMutex());
     if (tried) {
-        return loadedApi;
+        return loadedApi.load(std::memory_order_relaxed);
     }
     tried = true;
     const std::string& file = ModuleFile();
@@ -52,8 +54,8 @@ const SdlModuleApi* Api() {
                      file.c_str());
         return nullptr;  // left loaded: unloading a library whose code may have run is unsafe
     }
-    loadedApi = api;
-    return loadedApi;
+    loadedApi.store(api, std::memory_order_release);
+    return api;
 }
 
 bool SdlInProcess() {
@@ -100,8 +102,7 @@ std::unique_ptr<JoystickDevice> OpenJoystickThroughSdl() {
 }
 
 bool SdlModuleLoaded() {
-    std::lock_guard<std::mutex> lock(LoaderMutex());
-    return loadedApi != nullptr;
+    return loadedApi.load(std::memory_order_acquire) != nullptr;
 }
 
 }  // namespace tumbix
