@@ -1,23 +1,14 @@
-// SDL's joystick subsystem, only here: open joystick 0, poll it, release it.
+// Polls the open joystick on the window thread; no polling without one.
 #include "app/joystick_poller.h"
 
-#include <SDL.h>
+#include "app/sdl_loader.h"
 
 namespace tumbix {
 
-namespace {
-
-uint16_t AxisPosition(SDL_Joystick* joystick, int axis) {
-    if (axis >= SDL_JoystickNumAxes(joystick)) {
-        return 32768;  // a missing axis stays in the middle
-    }
-    return static_cast<uint16_t>(SDL_JoystickGetAxis(joystick, axis) + 32768);
-}
-
-}  // namespace
-
-JoystickPoller::JoystickPoller(Handler handler, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)) {
+JoystickPoller::JoystickPoller(Handler handler, Opener open, QObject* parent)
+    : QObject(parent),
+      handler_(std::move(handler)),
+      open_(open ? std::move(open) : Opener(&OpenJoystickThroughSdl)) {
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(kPeriodMs);
     connect(&timer_, &QTimer::timeout, this, &JoystickPoller::Poll);
@@ -28,46 +19,26 @@ JoystickPoller::~JoystickPoller() {
 }
 
 bool JoystickPoller::Open() {
-    if (!subsystem_) {
-        // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_JOYSTICK) != 0) {
-            return false;  // the game runs without a joystick
-        }
-        subsystem_ = true;
+    if (!device_) {
+        device_ = open_();
     }
-    if (joystick_ == nullptr && SDL_NumJoysticks() > 0) {
-        joystick_ = SDL_JoystickOpen(0);
-    }
-    if (joystick_ != nullptr) {
+    if (device_) {
         timer_.start();
     }
-    return joystick_ != nullptr;
+    return device_ != nullptr;
 }
 
 void JoystickPoller::Release() {
     timer_.stop();
-    if (joystick_ != nullptr) {
-        SDL_JoystickClose(static_cast<SDL_Joystick*>(joystick_));
-        joystick_ = nullptr;
-    }
-    if (subsystem_) {
-        SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
-        subsystem_ = false;
-    }
+    device_.reset();
 }
 
 void JoystickPoller::Poll() {
-    auto* joystick = static_cast<SDL_Joystick*>(joystick_);
-    SDL_JoystickUpdate();
     int32_t buttons = 0;
-    const int count = std::min(SDL_JoystickNumButtons(joystick), 4);
-    for (int b = 0; b < count; ++b) {
-        if (SDL_JoystickGetButton(joystick, b) != 0) {
-            buttons |= 1 << b;
-        }
-    }
-    handler_(buttons, AxisPosition(joystick, 0), AxisPosition(joystick, 1));
+    uint16_t x = 32768;
+    uint16_t y = 32768;
+    device_->Read(buttons, x, y);
+    handler_(buttons, x, y);
 }
 
 }  // namespace tumbix

@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
 
     tumbix::MainWindow window(tumbix::SystemServices());
     window.show();
-    // The sound device and the joystick open once the first frame is up: opening them takes
-    // a few milliseconds that the first paint need not wait for. Should the window never be
-    // exposed (started minimised, say), they open a little later all the same.
+    // The sound output and the joystick are set up once the first frame is up; SDL itself
+    // loads only when a sound or a joystick needs it. Should the window never be exposed
+    // (started minimised, say), they are set up a little later all the same.
     tumbix::AfterFirstFrame(window, [&window] {
         tumbix::ReportFirstPaint();
         window.OpenDevices();

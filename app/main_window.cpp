@@ -19,6 +19,7 @@
 #include "app/gothic_font.h"
 #include "app/help_window.h"
 #include "app/joystick_poller.h"
+#include "app/sdl_loader.h"
 #include "app/window_title.h"
 #include "components/box_placement.h"
 #include "components/centered_message_box.h"
@@ -28,7 +29,7 @@
 #include "resources/tiles/tile_images.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_store.h"
-#include "sound/sdl_sound_player.h"
+#include "sound/lazy_sound_player.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_selection.h"
 
@@ -40,24 +41,25 @@ QString Str(int id) {
     return QString::fromUtf8(LoadStr(id).data(), static_cast<qsizetype>(LoadStr(id).size()));
 }
 
-// The menu as one table: where each command sits, its text and its shortcut.
+// The menu as one table: where each command sits, its text and its shortcut. Plain data, so
+// that nothing runs for it before main.
 struct MenuEntry {
     Command command;
     int menu;  // 0 the game menu, 1 the settings menu
     const char* text;
-    QKeySequence shortcut;
+    int shortcut;  // a Qt::Key, 0 for none
     bool separatorBefore;
 };
 
-const MenuEntry kMenu[] = {
+constexpr MenuEntry kMenu[] = {
     {Command::Start, 0, "開始(&G)", Qt::Key_G, false},
     {Command::Stop, 0, "中止(&S)", Qt::Key_S, false},
     {Command::Pause, 0, "一時停止(&P)", Qt::Key_P, false},
-    {Command::HighScores, 0, "ハイスコア(&H)...", {}, true},
-    {Command::Exit, 0, "終了(&X)", {}, true},
-    {Command::Settings, 1, "設定(&S)...", {}, false},
+    {Command::HighScores, 0, "ハイスコア(&H)...", 0, true},
+    {Command::Exit, 0, "終了(&X)", 0, true},
+    {Command::Settings, 1, "設定(&S)...", 0, false},
     {Command::Help, 1, "ヘルプ(&H)", Qt::Key_F1, true},
-    {Command::About, 1, "バージョン情報(&A)...", {}, false},
+    {Command::About, 1, "バージョン情報(&A)...", 0, false},
 };
 
 }  // namespace
@@ -66,7 +68,9 @@ MainWindowServices SystemServices() {
     MainWindowServices services;
     services.timerDevice = SystemTimerDevice();
     services.store = std::make_unique<SettingsStore>();
-    services.openSound = [] { return CreateSdlSoundPlayer(); };
+    // SDL and the sound libraries load in the background once the player starts using the
+    // window (see MainWindow::eventFilter), or at the first sound.
+    services.openSound = [] { return std::make_unique<LazySoundPlayer>(&OpenSoundThroughSdl); };
     services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return services;
 }
@@ -180,7 +184,9 @@ void MainWindow::OpenDevices() {
             std::make_unique<JoystickPoller>([this](int32_t buttons, uint16_t x, uint16_t y) {
                 PlayerInput(InputMessage::Joy(buttons, x, y));
             });
-        joystick_->Open();
+        if (joystick_->Open()) {
+            PrepareSound();  // a joystick plays without a key or a click; SDL is loaded for it
+        }
     }
 }
 
@@ -192,7 +198,7 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
             menu->addSeparator();
         }
         QAction* action = menu->addAction(QString::fromUtf8(entry.text));
-        action->setShortcut(entry.shortcut);
+        action->setShortcut(QKeySequence(entry.shortcut));
         addAction(action);
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] {

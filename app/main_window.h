@@ -70,7 +70,8 @@ struct MainWindowServices {
     QString dataFolder;
 };
 
-// The system timer device, the user's store and SDL's sound output.
+// The system timer device, the user's store and SDL's sound output, which loads SDL in the
+// background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
 
 // The menu commands.
@@ -89,7 +90,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void Timer1Timer();
     // The window system asked for a repaint: rebuild both paint boxes from the game.
     void FormPaint();
-    // Opens the sound device and the joystick (done shortly after the window is shown).
+    // Opens the sound output and looks for the joystick (done shortly after the window is
+    // shown).
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);
@@ -143,6 +145,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void KeepOnScreen();
     void RunCommand(Command command);
     void AppMessage(QObject* receiver, QEvent* event);
+    // Lets the sound output get ready before the first sound is asked for.
+    void PrepareSound();
     void PlayerInput(const InputMessage& message);
     void ShowAbout();
     void ShowHelp();
@@ -227,6 +231,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     std::deque<std::function<void()>> held_;
     QTimer resumeTimer_;
     std::chrono::steady_clock::time_point soundEndsAt_{};
+    bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
     bool finishingStep_ = false;  // running the step to its end at once: no waits, no sound
     int modalDepth_ = 0;          // the settings dialog or a message box is open
@@ -253,6 +258,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     std::atomic<bool> tickPosted_{false};
     bool closed_ = false;
     bool active_ = false;
+    bool keepOnScreenPending_ = true;  // a frame check is due: at start, after a fit
     // Where the window's frame was placed at start, until the window manager's frame is known.
     std::optional<QPoint> placedAt_;
 };

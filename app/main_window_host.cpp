@@ -163,16 +163,23 @@ void MainWindow::SettlePlacement() {
 }
 
 void MainWindow::KeepOnScreenSoon() {
+    // Until the window manager has framed the window and the layout has given it its size,
+    // its frame is not known: the check waits for the window's next move, resize or exposure.
+    keepOnScreenPending_ = true;
     if (isVisible()) {
         QTimer::singleShot(0, this, &MainWindow::KeepOnScreen);
     }
 }
 
 void MainWindow::KeepOnScreen() {
-    if (!isVisible() || isMinimized()) {
+    if (!keepOnScreenPending_ || !isVisible() || isMinimized()) {
         return;
     }
     const QRect frame = frameGeometry();
+    // Framed now, or framed never (a platform without decorations): this check is the one.
+    if (frame != geometry() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+        keepOnScreenPending_ = false;
+    }
     QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (screen == nullptr) {
         screen = QGuiApplication::screenAt(frame.topLeft());
@@ -344,14 +351,34 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         SettlePlacement();
     }
+    if (keepOnScreenPending_ && watched == windowHandle() &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
+         event->type() == QEvent::Resize)) {
+        QTimer::singleShot(0, this, &MainWindow::KeepOnScreen);
+    }
     // While a step waits the canvases hold what the player should see; only between steps
     // is the picture rebuilt from the game.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle() &&
         windowHandle()->isExposed() && !InStep()) {
         FormPaint();
     }
+    // A key that is a menu shortcut arrives as a shortcut override only, not as a key press.
+    if (!soundPrepared_ &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ||
+         event->type() == QEvent::MouseButtonPress)) {
+        PrepareSound();
+    }
     AppMessage(watched, event);
     return false;  // the hook never consumes an event
+}
+
+void MainWindow::PrepareSound() {
+    // No sound plays before the player's first key or click, and none on that one: the
+    // output can load in the background meanwhile. A game with its sound off loads nothing.
+    if (player_ && settings_.Sound) {
+        player_->Prepare();
+        soundPrepared_ = true;
+    }
 }
 
 void MainWindow::AppMessage(QObject* receiver, QEvent* event) {

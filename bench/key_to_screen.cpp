@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/sdl_loader.h"
 #include "core/layout.h"
 
 using namespace tumbix;
@@ -120,6 +121,7 @@ int Fail(const char* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    SetSdlModuleFile(TUMBIX_SDL_MODULE_FILE);
     QApplication app(argc, argv);
     const int keys = argc > 1 ? std::atoi(argv[1]) : 1000;
     if (keys < 1 || keys > 1000000) {

@@ -22,6 +22,7 @@
 #include "components/box_placement.h"
 #include "components/centered_message_box.h"
 #include "components/etched_panel.h"
+#include "components/installed_family.h"
 #include "settings/settings_dialog_text.h"
 #include "settings/settings_store.h"
 #include "settings/up_down_spinner.h"
@@ -42,9 +43,11 @@ constexpr int kKeyListWidth = 105;
 
 // The Gothic proportional face the dialog was laid out with, then its metric stand-ins.
 QFont DialogFont() {
+    static const QStringList families =
+        FirstInstalledFamily({QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック"),
+                              QStringLiteral("IPAPGothic"), QStringLiteral("IPAゴシック")});
     QFont font;
-    font.setFamilies({QStringLiteral("MS PGothic"), QStringLiteral("ＭＳ Ｐゴシック"),
-                      QStringLiteral("IPAPGothic"), QStringLiteral("IPAゴシック")});
+    font.setFamilies(families);
     font.setPixelSize(15);
     return font;
 }

@@ -128,8 +128,9 @@ class CompactTabStyle : public QProxyStyle {
     }
 };
 
-const QString kMoveLeft = QStringLiteral("左移動");
-const QString kMoveRight = QStringLiteral("右移動");
+// Plain characters: nothing runs for them before main.
+constexpr char kMoveLeft[] = "左移動";
+constexpr char kMoveRight[] = "右移動";
 
 }  // namespace
 

@@ -20,6 +20,9 @@ class SoundPlayer {
     virtual std::chrono::milliseconds PlayMemory(std::span<const uint8_t> wav) = 0;
     // Starts the WAV file at path, as PlayMemory.
     virtual std::chrono::milliseconds PlayFile(const std::string& path) = 0;
+    // Gets ready to play soon, without waiting: a player that opens its output late starts
+    // opening it now, so that the first sound need not wait for it. Others ignore it.
+    virtual void Prepare() {}
     // Whether an audio device is open. Without one every sound is silent, but it still has
     // its length, so a game that waits for a sound keeps its rhythm.
     virtual bool HasDevice() const = 0;

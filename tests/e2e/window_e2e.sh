@@ -127,27 +127,34 @@ key s
 check "S gives 'Tumbix  '" eventually 5 title_is "Tumbix  "
 echo "FIGURE: CPU use over 5 s in Idle: $(cpu_percent_over_5s) %"
 
-# --- A whole game, dropped straight down until the spawn cell is taken --------------------
+# --- A whole game, Space held down: the machine's own repeat drops piece after piece until
+# the spawn cell is taken; the held key must not close the game-over box ---------------------
 key g
 eventually 5 title_is "Tumbix  -Play-"
-end=$((SECONDS + 120))
-while [ $SECONDS -lt $end ] && title_is "Tumbix  -Play-"; do
-  key space
-  sleep 0.4
-done
+xset r on 2>/dev/null
+xdotool keydown space
+eventually 120 sh -c '! [ "$(xdotool getwindowname '"$wid"')" = "Tumbix  -Play-" ]'
 check "a game dropped straight down ends in Idle" title_is "Tumbix  "
 box_shown() { box=$(xdotool search --onlyvisible --name '^Tumbix$' 2>/dev/null | head -1); [ -n "$box" ]; }
 if eventually 5 box_shown; then
   eval "$(xdotool getwindowgeometry --shell "$box" | sed 's/^/BOX_/')"
   echo "PASS: the game-over box 'Tumbix' appears (${BOX_WIDTH}x${BOX_HEIGHT})"
   check "the game-over box is small" [ "$BOX_WIDTH" -lt 400 ] && [ "$BOX_HEIGHT" -lt 300 ]
+  sleep 0.6  # Space still held, its repeats arriving at the box
+  check "Space held through the game's end leaves the game-over box open" box_shown
+  xdotool keyup space
   import -window "$box" "$work/box.png" 2>/dev/null
+  [ -n "$screenshot_out" ] && cp "$work/box.png" "$(dirname "$screenshot_out")/gameover.png"
   xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  sleep 0.2
   key Return
   check "Return closes the game-over box" eventually 5 sh -c '! xdotool search --onlyvisible --name "^Tumbix\$" >/dev/null'
 else
+  xdotool keyup space
   echo "FAIL: no game-over box"; failures=$((failures + 1))
 fi
+table_shown() { xdotool search --onlyvisible --name '^ハイスコア$' >/dev/null 2>&1; }
+check "the game's end opens the high-score table" eventually 5 table_shown
 
 # --- Exit through the menu writes the position --------------------------------------------
 focus
@@ -159,21 +166,43 @@ conf="$XDG_CONFIG_HOME/Kelpor/Tumbix.conf"
 check "the position is stored at close" grep -Eq '^Top=-?[0-9]+$' "$conf"
 check "the left edge is stored at close" grep -Eq '^Left=-?[0-9]+$' "$conf"
 
-# --- A stored negative position is restored as is and written back -------------------------
-printf '[Setup]\nTop=-7\nLeft=-11\n' >"$conf"
-"$app_bin" >"$work/app2.log" 2>&1 &
-app=$!
-pids+=($app)
-if eventually 20 find_main; then
-  focus
-  key alt+g; sleep 0.5; key x
-  eventually 10 sh -c "! kill -0 $app 2>/dev/null"
-  check "a negative position comes back unchanged" grep -q '^Top=-7$' "$conf"
-  check "a negative left edge comes back unchanged" grep -q '^Left=-11$' "$conf"
-  grep -E '^(Top|Left)=' "$conf"
-else
-  echo "FAIL: the second start showed no window"; failures=$((failures + 1))
-fi
+# --- Wherever it was stored, the whole frame comes back on the screen ---------------------
+# The frame's place and size on the screen, decorations included.
+frame_on_screen() {
+  local extents left right top bottom info X Y WIDTH HEIGHT
+  # xwininfo tells the client's own place; xdotool's position has the frame added once more.
+  info=$(xwininfo -id "$wid")
+  X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info")
+  HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
+  extents=$(xprop -id "$wid" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+  IFS=, read -r left right top bottom <<<"${extents:-0,0,0,0}"
+  frame="$((X - left)),$((Y - top)) $((WIDTH + left + right))x$((HEIGHT + top + bottom))"
+  [ $((X - left)) -ge 0 ] && [ $((Y - top)) -ge 0 ] &&
+    [ $((X + WIDTH + right)) -le 1280 ] && [ $((Y + HEIGHT + bottom)) -le 1024 ]
+}
+for stored in "Top=1736 Left=3618 far off the screen" "Top=-7 Left=-11 a little off it" \
+              "Top=500 Left=700 SizeX=45 SizeY=45 with a 45 x 45 well"; do
+  read -r top left rest <<<"$stored"
+  case "$rest" in SizeX*) read -r sx sy rest <<<"$rest"; well="$sx"$'\n'"$sy"$'\n' ;; *) well="" ;; esac
+  printf '[Setup]\n%s\n%s\n%s' "$top" "$left" "$well" >"$conf"
+  "$app_bin" >"$work/app2.log" 2>&1 &
+  app=$!
+  pids+=($app)
+  if eventually 20 find_main; then
+    check "stored $rest: the whole frame is on the screen" eventually 10 frame_on_screen
+    echo "frame: $frame"
+    focus
+    key alt+g; sleep 0.5; key x
+    eventually 10 sh -c "! kill -0 $app 2>/dev/null"
+    grep -E '^(Top|Left)=' "$conf" | tr '\n' ' '; echo
+    stored_on_screen() { awk -F= '/^Top=/{t=$2} /^Left=/{l=$2} END{exit !(t>=0 && l>=0 && t<1024 && l<1280)}' "$conf"; }
+    check "stored $rest: where it really was is written at close" stored_on_screen
+  else
+    echo "FAIL: a start with $stored showed no window"; failures=$((failures + 1))
+  fi
+done
 
 echo "e2e: $failures failure(s)"
 [ "$failures" -eq 0 ]

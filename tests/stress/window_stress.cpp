@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "app/sdl_loader.h"
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"
 #include "tests/stress/watchdog.h"
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) {
         qputenv("SDL_AUDIODRIVER", "dummy");
     }
+    SetSdlModuleFile(TUMBIX_SDL_MODULE_FILE);
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome.path());

@@ -17,6 +17,7 @@ class FakeSoundPlayer : public SoundPlayer {
     struct Log {
         std::vector<std::string> played;  // "memory" or the file's path
         std::chrono::milliseconds length{30};
+        int prepared = 0;  // calls of Prepare
     };
 
     explicit FakeSoundPlayer(std::shared_ptr<Log> log) : log_(std::move(log)) {}
@@ -29,6 +30,7 @@ class FakeSoundPlayer : public SoundPlayer {
         log_->played.push_back(path);
         return log_->length;
     }
+    void Prepare() override { ++log_->prepared; }
     bool HasDevice() const override { return false; }
 
   private:

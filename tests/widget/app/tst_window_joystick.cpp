@@ -45,8 +45,10 @@ class TestWindowJoystick : public QObject {
 
 void TestWindowJoystick::noJoystickNoPolling() {
     QCOMPARE(SDL_NumJoysticks(), 0);
-    auto window = ShowWindow();
+    TestServices services;
+    auto window = ShowWindow(services);
     window->OpenDevices();
+    QCOMPARE(services.sounds->prepared, 0);  // nobody has touched the window yet
     TimerEventCounter timers;
     QTest::qWait(200);  // a poller would have ticked a dozen times
     QCOMPARE(timers.count, 0);
@@ -62,8 +64,11 @@ void TestWindowJoystick::virtualStickAndButtonsMoveThePiece() {
     SDL_Joystick* stick = SDL_JoystickOpen(index);
     QVERIFY2(stick != nullptr, SDL_GetError());
 
-    auto window = ShowWindow();
+    TestServices services;
+    auto window = ShowWindow(services);
     window->OpenDevices();
+    // A joystick plays without a key or a click: the sound gets ready as it opens.
+    QCOMPARE(services.sounds->prepared, 1);
     {
         TimerEventCounter timers;  // the poller runs while a joystick is there, in every state
         QTRY_VERIFY_WITH_TIMEOUT(timers.count > 3, 10000);

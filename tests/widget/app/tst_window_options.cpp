@@ -18,6 +18,8 @@ class TestWindowOptions : public QObject {
     void keysFollowStoredActions_data();
     void keysFollowStoredActions();
     void negativeWaitMeansNoPause();
+    void soundGetsReadyOnTheFirstInput_data();
+    void soundGetsReadyOnTheFirstInput();
     void positionIsRestoredAndWrittenAtClose_data();
     void positionIsRestoredAndWrittenAtClose();
 
@@ -81,6 +83,42 @@ void TestWindowOptions::keysFollowStoredActions() {
     QCOMPARE(window->game().position().x - before.x, dx);
     QCOMPARE(window->game().position().y - before.y, dy);
     QCOMPARE(window->windowTitle(), title);
+}
+
+void TestWindowOptions::soundGetsReadyOnTheFirstInput_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("key");  // 0: a mouse click
+    QTest::addColumn<int>("prepared");
+    QTest::newRow("key, sound on") << QByteArray("") << int(Qt::Key_Left) << 1;
+    QTest::newRow("menu shortcut G, sound on") << QByteArray("") << int(Qt::Key_G) << 1;
+    QTest::newRow("click, sound on") << QByteArray("") << 0 << 1;
+    QTest::newRow("key, sound off")
+        << QByteArray("[Sound]\nEnabeled=0\n") << int(Qt::Key_Left) << 0;
+}
+
+void TestWindowOptions::soundGetsReadyOnTheFirstInput() {
+    // Nothing is loaded for sound while nobody touches the window; the first key or click
+    // starts it (once), unless the sound is off.
+    QFETCH(QByteArray, stored);
+    QFETCH(int, key);
+    QFETCH(int, prepared);
+    config_->Write(stored);
+    TestServices services;
+    auto window = ShowWindow(services);
+    QTest::qWait(50);
+    QCOMPARE(services.sounds->prepared, 0);
+    for (int i = 0; i < 3; ++i) {
+        if (key == 0) {
+            QTest::mouseClick(window->wellCanvas(), Qt::LeftButton);
+        } else {
+            QTest::keyClick(window->windowHandle(), Qt::Key(key));
+        }
+    }
+    QCOMPARE(services.sounds->prepared, prepared);
+    QVERIFY(services.sounds->played.empty());
+    if (key == Qt::Key_G) {
+        QCOMPARE(window->game().State(), GameState::Playing);  // the shortcut did act
+    }
 }
 
 void TestWindowOptions::negativeWaitMeansNoPause() {

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/main_window.h"
+#include "app/sdl_loader.h"
 #include "tests/support/fake_sound_player.h"
 
 namespace tumbix::test {
@@ -90,7 +91,8 @@ class ModalCloser : public QObject {
 }  // namespace tumbix::test
 
 // A test main that puts everything the program could touch out of the user's way before
-// the application starts: configuration, screen and sound device.
+// the application starts: configuration, screen and sound device; and finds the SDL module
+// of this build.
 #define TUMBIX_WINDOW_TEST_MAIN(TestClass)                      \
     int main(int argc, char** argv) {                           \
         QTemporaryDir configHome;                               \
@@ -99,6 +101,7 @@ class ModalCloser : public QObject {
             qputenv("QT_QPA_PLATFORM", "offscreen");            \
         }                                                       \
         qputenv("SDL_AUDIODRIVER", "dummy");                    \
+        tumbix::SetSdlModuleFile(TUMBIX_SDL_MODULE_FILE);       \
         QApplication app(argc, argv);                           \
         TestClass test;                                         \
         return QTest::qExec(&test, argc, argv);                 \
