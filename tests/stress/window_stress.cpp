@@ -3,7 +3,6 @@
 //
 //   tumbix_window_stress [seconds] [seed]
 #include <QApplication>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -90,7 +89,6 @@ int main(int argc, char** argv) {
     }
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome.path());
     std::printf("window stress: %llu s, seed %llu\n", seconds, seed);
     std::fflush(stdout);
 
