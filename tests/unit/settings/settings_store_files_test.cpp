@@ -21,46 +21,17 @@
 
 #include "settings/settings_store.h"
 #include "store_fixture.h"
+#include "tests/support/pipe_watch.h"
 
 namespace tumbix {
 namespace {
 
 using namespace std::chrono_literals;
+using test::PipeWatch;
 
 std::string Native(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
-
-// Notices whether anybody opens a pipe for reading. Opening it for writing without blocking
-// succeeds only while a reader is there, and lets that reader go on to the end of the data:
-// code that would wait on the pipe forever is released, and the test fails on what it saw
-// instead of hanging.
-class PipeWatch {
-  public:
-    explicit PipeWatch(std::string path) : path_(std::move(path)), thread_([this] { Run(); }) {}
-    ~PipeWatch() {
-        stop_ = true;
-        thread_.join();
-    }
-    bool Opened() const { return opened_; }
-
-  private:
-    void Run() {
-        while (!stop_) {
-            const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                opened_ = true;
-                ::close(fd);
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-    }
-
-    std::string path_;
-    std::atomic<bool> stop_{false};
-    std::atomic<bool> opened_{false};
-    std::thread thread_;
-};
 
 // Takes a folder away if the code under test is still busy after a long while, so that a store
 // that waits on it forever fails the test instead of hanging it.
