@@ -2,8 +2,11 @@
 #include "settings/settings_file_format.h"
 
 #include <QHash>
+#include <QSet>
+#include <cstdint>
 #include <optional>
-#include <vector>
+
+#include "core/settings_record.h"
 
 namespace tumbix {
 
@@ -16,6 +19,22 @@ constexpr QByteArrayView kByteOrderMark("\xEF\xBB\xBF");
 const QString& FileImageKey() {
     static const QString key = QStringLiteral("\n file image");
     return key;
+}
+
+// Whether the keys of a section are values of the store: the sections of the option table
+// (the window position is kept under Setup too). Keys of any other section stay in the file
+// image only, copied as they are: a big hand-kept file then costs no entries in QSettings'
+// tables, which it copies on every write.
+bool IsStoreSection(const QString& section) {
+    static const QSet<QString> sections = [] {
+        QSet<QString> names;
+        for (const StoredOption& option : StoredOptions()) {
+            names.insert(QString::fromUtf8(option.section.data(),
+                                           static_cast<qsizetype>(option.section.size())));
+        }
+        return names;
+    }();
+    return sections.contains(section);
 }
 
 bool IsBlank(char c) {
@@ -36,50 +55,70 @@ enum class LineKind { Other, Section, Key };
 
 // One line of the file, by its place in the file's bytes.
 struct Line {
+    size_t index = 0;      // counted from 0
     qsizetype begin = 0;   // its first byte
     qsizetype end = 0;     // the end of its text, before "\r\n" or "\n"
     qsizetype next = 0;    // where the next line begins
     qsizetype equals = 0;  // a key line's first '='
     LineKind kind = LineKind::Other;
     QString section;  // a header's section, or the section a key line belongs to
-    QString key;      // a key line's "Section/Key" ("Key" before any header)
+    QString key;      // a key line's "Section/Key", in the store's sections only
 };
 
-std::vector<Line> SplitLines(const QByteArray& data) {
-    std::vector<Line> lines;
-    qsizetype pos = data.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0;
-    QString section;
-    while (pos < data.size()) {
-        Line line;
-        line.begin = pos;
-        const qsizetype newline = data.indexOf('\n', pos);
-        line.next = newline < 0 ? data.size() : newline + 1;
-        line.end = newline < 0 ? data.size() : newline;
-        if (line.end > line.begin && data[line.end - 1] == '\r') {
+// Walks the lines of a file one at a time, so that a big file costs no table of its lines.
+class LineWalker {
+  public:
+    explicit LineWalker(const QByteArray& data)
+        : data_(data), pos_(data.startsWith(kByteOrderMark) ? kByteOrderMark.size() : 0) {}
+
+    // The next line, or false at the end of the file.
+    bool Next(Line& line) {
+        if (pos_ >= data_.size()) {
+            return false;
+        }
+        line.index = index_++;
+        line.begin = pos_;
+        const qsizetype newline = data_.indexOf('\n', pos_);
+        line.next = newline < 0 ? data_.size() : newline + 1;
+        line.end = newline < 0 ? data_.size() : newline;
+        if (line.end > line.begin && data_[line.end - 1] == '\r') {
             --line.end;
         }
-        const QByteArrayView text(data.constData() + line.begin, line.end - line.begin);
+        pos_ = line.next;
+        line.kind = LineKind::Other;
+        line.key.clear();
+        const QByteArrayView text(data_.constData() + line.begin, line.end - line.begin);
         const QByteArrayView trimmed = Trimmed(text);
-        const qsizetype close = trimmed.indexOf(']');
-        const qsizetype equals = text.indexOf('=');
         if (trimmed.isEmpty() || trimmed.front() == ';' || trimmed.front() == '#') {
-            // a blank line or a comment
-        } else if (trimmed.front() == '[' && close > 0) {
-            section = QString::fromUtf8(Trimmed(trimmed.sliced(1, close - 1)));
-            line.kind = LineKind::Section;
-            line.section = section;
-        } else if (equals >= 0 && !Trimmed(text.first(equals)).isEmpty()) {
-            const QString key = QString::fromUtf8(Trimmed(text.first(equals)));
-            line.kind = LineKind::Key;
-            line.section = section;
-            line.key = section.isEmpty() ? key : section + QLatin1Char('/') + key;
-            line.equals = line.begin + equals;
+            line.section = section_;  // a blank line or a comment
+            return true;
         }
-        lines.push_back(std::move(line));
-        pos = lines.back().next;
+        const qsizetype close = trimmed.indexOf(']');
+        if (trimmed.front() == '[' && close > 0) {
+            section_ = QString::fromUtf8(Trimmed(trimmed.sliced(1, close - 1)));
+            line.kind = LineKind::Section;
+            line.section = section_;
+            return true;
+        }
+        line.section = section_;
+        const qsizetype equals = text.indexOf('=');
+        const QByteArrayView key = equals < 0 ? QByteArrayView() : Trimmed(text.first(equals));
+        if (!key.isEmpty()) {
+            line.kind = LineKind::Key;
+            line.equals = line.begin + equals;
+            if (IsStoreSection(section_)) {  // no other key is ever looked up
+                line.key = section_ + QLatin1Char('/') + QString::fromUtf8(key);
+            }
+        }
+        return true;
     }
-    return lines;
-}
+
+  private:
+    const QByteArray& data_;
+    qsizetype pos_;
+    size_t index_ = 0;
+    QString section_;
+};
 
 QByteArrayView ValueOf(const QByteArray& data, const Line& line) {
     return QByteArrayView(data.constData() + line.equals + 1, line.end - line.equals - 1);
@@ -167,15 +206,6 @@ bool IsControl(unsigned char c) {
     return c < 0x20 || c == 0x7F;
 }
 
-// The line end a new line gets: that of the file's first line, so a file kept with "\r\n"
-// stays so.
-QByteArray LineEndOf(const std::vector<Line>& lines) {
-    if (!lines.empty() && lines.front().next - lines.front().end == 2) {
-        return "\r\n";
-    }
-    return "\n";
-}
-
 }  // namespace
 
 QByteArray EncodeSettingsValue(const QString& text) {
@@ -225,8 +255,9 @@ QString DecodeSettingsValue(QByteArrayView raw) {
 
 bool ReadSettingsFile(QIODevice& device, QSettings::SettingsMap& map) {
     const QByteArray data = device.readAll();
-    for (const Line& line : SplitLines(data)) {
-        if (line.kind == LineKind::Key) {
+    LineWalker walker(data);
+    for (Line line; walker.Next(line);) {
+        if (line.kind == LineKind::Key && IsStoreSection(line.section)) {
             // A key named twice is read from its last line, as INI readers do.
             map.insert(line.key, DecodeSettingsValue(ValueOf(data, line)));
         }
@@ -237,22 +268,27 @@ bool ReadSettingsFile(QIODevice& device, QSettings::SettingsMap& map) {
 
 bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& map) {
     const QByteArray image = map.value(FileImageKey()).toByteArray();
-    const std::vector<Line> lines = SplitLines(image);
-    const QByteArray lineEnd = LineEndOf(lines);
 
     // The line each key is read from, and the line after which a section's new keys go: its
-    // last key line, or its last header when it has no keys.
+    // last key line, or its last header when it has no keys. The line end of new lines is
+    // that of the first line, so a file kept with "\r\n" stays so.
     QHash<QString, size_t> readFrom;
     QHash<QString, size_t> sectionEnd;
     QHash<QString, bool> sectionHasKeys;
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    QByteArray lineEnd = "\n";
+    LineWalker scan(image);
+    for (Line line; scan.Next(line);) {
+        if (line.index == 0 && line.next - line.end == 2) {
+            lineEnd = "\r\n";
+        }
         if (line.kind == LineKind::Key) {
-            readFrom.insert(line.key, i);
-            sectionEnd.insert(line.section, i);
+            if (IsStoreSection(line.section)) {
+                readFrom.insert(line.key, line.index);
+            }
+            sectionEnd.insert(line.section, line.index);
             sectionHasKeys.insert(line.section, true);
         } else if (line.kind == LineKind::Section && !sectionHasKeys.value(line.section)) {
-            sectionEnd.insert(line.section, i);
+            sectionEnd.insert(line.section, line.index);
         }
     }
     // Keys the file does not have yet, by section, in the map's order.
@@ -294,23 +330,25 @@ bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& map) {
     if (!sectionEnd.contains(QString())) {
         addKeys(QString());  // keys outside every section go before the first header
     }
-    for (size_t i = 0; i < lines.size(); ++i) {
-        const Line& line = lines[i];
+    LineWalker walker(image);
+    for (Line line; walker.Next(line);) {
         const QByteArrayView whole(image.constData() + line.begin, line.next - line.begin);
-        if (line.kind != LineKind::Key) {
+        const auto value = line.kind == LineKind::Key ? map.constFind(line.key) : map.constEnd();
+        if (line.kind != LineKind::Key || !IsStoreSection(line.section)) {
             out += whole;
-        } else if (!map.contains(line.key)) {
+        } else if (value == map.constEnd()) {
             // a removed key goes with all its lines
-        } else if (readFrom.value(line.key) != i ||
-                   DecodeSettingsValue(ValueOf(image, line)) == map.value(line.key).toString()) {
+        } else if (readFrom.value(line.key) != line.index ||
+                   DecodeSettingsValue(ValueOf(image, line)) == value->toString()) {
             out += whole;
         } else {
             // The key as it was typed, the new value, the line's own end.
             out += QByteArrayView(image.constData() + line.begin, line.equals + 1 - line.begin);
-            out += EncodeSettingsValue(map.value(line.key).toString());
+            out += EncodeSettingsValue(value->toString());
             out += QByteArrayView(image.constData() + line.end, line.next - line.end);
         }
-        if (line.kind != LineKind::Other && sectionEnd.value(line.section, lines.size()) == i) {
+        if (line.kind != LineKind::Other &&
+            sectionEnd.value(line.section, SIZE_MAX) == line.index) {
             addKeys(line.section);
         }
     }

@@ -15,6 +15,8 @@ namespace tumbix {
 //  - a value written in double quotes with backslash escapes ("a\"b\n") is read unquoted, as
 //    earlier versions wrote values with commas or blanks at either end;
 //  - lines starting with ';' or '#' are comments;
+//  - only the sections of the option table (Setup, Game, Key, Sound) hold values for
+//    QSettings; keys of other sections, or before the first header, are kept as lines only;
 //  - a write keeps every line it does not set byte for byte: comments, unknown keys and
 //    sections, blank lines, line ends. A changed value is rewritten in its own line, a new one
 //    goes after the last key of its section, a new section at the end of the file.
