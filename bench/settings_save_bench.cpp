@@ -1,5 +1,6 @@
 // Prints how long the store takes with a large hand-kept config file: the start (reading every
 // option), the settings dialog's OK (every option changed) and the close (the position).
+// Usage: settings_save_bench [MEGABYTES [comments|keys]]
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,12 @@ void Measure(const char* kind, int megabytes, bool keys) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int megabytes = argc > 1 ? std::stoi(argv[1]) : 50;
-    Measure("comments", megabytes, false);
-    Measure("keys", megabytes, true);
+    const std::string only = argc > 2 ? argv[2] : "";  // comments or keys; both when not given
+    if (only != "keys") {
+        Measure("comments", megabytes, false);
+    }
+    if (only != "comments") {
+        Measure("keys", megabytes, true);
+    }
     return 0;
 }

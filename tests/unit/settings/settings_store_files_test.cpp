@@ -16,6 +16,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -68,6 +69,10 @@ class FolderRescue {
 };
 
 enum class Kind { Folder, Pipe };
+
+void PrintTo(Kind kind, std::ostream* out) {
+    *out << (kind == Kind::Folder ? "a folder" : "a pipe");
+}
 
 void MakeNode(const QString& path, Kind kind) {
     if (kind == Kind::Folder) {

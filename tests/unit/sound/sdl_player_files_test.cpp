@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "tests/support/pipe_watch.h"
@@ -61,6 +62,10 @@ struct Hostile {
     std::function<void(const std::string& path, const std::string& dir)> make;
     const char* pipe;  // the pipe watched for being opened, if there is one
 };
+
+void PrintTo(const Hostile& file, std::ostream* out) {
+    *out << file.label;
+}
 
 class SoundFile : public test::DiskDeviceTest {};
 
