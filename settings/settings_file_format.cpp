@@ -333,9 +333,10 @@ bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& map) {
     LineWalker walker(image);
     for (Line line; walker.Next(line);) {
         const QByteArrayView whole(image.constData() + line.begin, line.next - line.begin);
-        const auto value = line.kind == LineKind::Key ? map.constFind(line.key) : map.constEnd();
-        if (line.kind != LineKind::Key || !IsStoreSection(line.section)) {
-            out += whole;
+        const bool stored = line.kind == LineKind::Key && IsStoreSection(line.section);
+        const auto value = stored ? map.constFind(line.key) : map.constEnd();
+        if (!stored) {
+            out += whole;  // headers, comments, blank lines, keys of other sections
         } else if (value == map.constEnd()) {
             // a removed key goes with all its lines
         } else if (readFrom.value(line.key) != line.index ||
