@@ -1,10 +1,12 @@
 // Tumbix: program entry.
 #include <QApplication>
 #include <QTimer>
+#include <csignal>
 
 #include "app/command_line.h"
 #include "app/first_frame.h"
 #include "app/main_window.h"
+#include "app/signal_watcher.h"
 
 int main(int argc, char** argv) {
     // Stored window positions need a window system that lets programs place their windows:
@@ -38,5 +40,12 @@ int main(int argc, char** argv) {
         window.OpenDevices();
     });
     QTimer::singleShot(2000, &window, &tumbix::MainWindow::OpenDevices);
+    // A logout, Ctrl+C or a closed terminal ends the program as Exit does: a game that waits
+    // is carried to its end and the position is saved. A dialog open at that moment is left
+    // as with Cancel, since the program is ending all the same.
+    const tumbix::SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP}, [&window](int) {
+        window.close();
+        QCoreApplication::exit(0);
+    });
     return app.exec();
 }

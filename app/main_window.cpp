@@ -202,6 +202,12 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
         addAction(action);
         const Command command = entry.command;
         connect(action, &QAction::triggered, this, [this, command] {
+            // Exit is a close request: it is answered at once, the waiting step carried to
+            // its end first, as the close box is.
+            if (command == Command::Exit) {
+                close();
+                return;
+            }
             Admit(Arrival::Command, [this, command] { RunCommand(command); });
         });
         actions_[static_cast<size_t>(command)] = action;

@@ -13,9 +13,9 @@ using enum OptionType;
 using R = SettingsRecord;
 
 constexpr std::array<StoredOption, 20> kOptions = {{
-    {"Setup", "SizeX", "SizeX", Integer, &R::SizeX},
-    {"Setup", "SizeY", "SizeY", Integer, &R::SizeY},
-    {"Setup", "Wait", "Wait", Integer, &R::Wait},
+    {"Setup", "SizeX", "SizeX", Integer, &R::SizeX, nullptr, nullptr, -1, kLargestSizeX},
+    {"Setup", "SizeY", "SizeY", Integer, &R::SizeY, nullptr, nullptr, -1, kLargestSizeY},
+    {"Setup", "Wait", "Wait", Integer, &R::Wait, nullptr, nullptr, -1, kLargestWait},
     {"Game", "Next", "Next", Boolean, nullptr, &R::Next},
     {"Game", "Bomb", "Bomb", Boolean, nullptr, &R::Bomb},
     {"Game", "Level", "Level", Integer, &R::Level},

@@ -46,6 +46,13 @@ inline TileDesign DesignOfStored(int32_t bmp) {
     return bmp == 0 ? TileDesign::Fruit : TileDesign::Blocks;
 }
 
+// The largest well and chain pause the settings dialog offers. The store reads a larger
+// stored value as these, so that a hand-edited file cannot ask for a well of a million cells
+// or a pause of weeks; the game itself and the simulator take any value.
+inline constexpr int32_t kLargestSizeX = 80;
+inline constexpr int32_t kLargestSizeY = 50;
+inline constexpr int32_t kLargestWait = 500;
+
 // How an option is kept as text in the store.
 enum class OptionType { Integer, Boolean, Text };
 
@@ -61,6 +68,8 @@ struct StoredOption {
     bool SettingsRecord::*boolean = nullptr;
     std::string SettingsRecord::*text = nullptr;
     int keyIndex = -1;
+    // The largest value the store reads for an Integer option; above it, this is read.
+    int32_t largestRead = INT32_MAX;
 };
 
 // Every option in the order the store loads them: Setup, Game, Key, Sound.

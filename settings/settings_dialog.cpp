@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -26,6 +27,7 @@
 #include "settings/settings_dialog_text.h"
 #include "settings/settings_store.h"
 #include "settings/up_down_spinner.h"
+#include "sound/sound_selection.h"
 
 namespace tumbix {
 namespace {
@@ -74,11 +76,6 @@ void SetItemIndex(QButtonGroup* group, int32_t index) {
         return;
     }
     group->button(std::min(index, last))->setChecked(true);
-}
-
-bool FileExists(const QString& path) {
-    const QFileInfo info(path);
-    return info.exists() && !info.isDir();
 }
 
 }  // namespace
@@ -185,7 +182,8 @@ void SettingsDialog::ChooseSoundFile(QLineEdit* sender) {
         return;
     }
     const QString chosen = soundFileDialog_->selectedFiles().constFirst();
-    if (!FileExists(chosen)) {
+    // The same test as at start-up and before playing: a regular file the player can play.
+    if (!SoundFileExists(QFile::encodeName(chosen).toStdString())) {
         if (hooks_.WarningBeep) {
             hooks_.WarningBeep();
         }

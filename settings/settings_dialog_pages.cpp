@@ -187,15 +187,16 @@ QWidget* SettingsDialog::BuildExtendedPage() {
     auto* size = Label(page, "StaticText2", QStringLiteral("ゲーム領域の大きさ"), 32, 32);
     auto* sizePanel = Place(new EtchedPanel(page), "KvPanel2", 24, 40, 201, 57);
     Label(sizePanel, "Label12", QStringLiteral("縦"), 16, 32);
-    heightSpinner_ = Spinner(sizePanel, "YEdit", "heightSpinner", 40, 24, {21, 50, 1, 25});
+    heightSpinner_ =
+        Spinner(sizePanel, "YEdit", "heightSpinner", 40, 24, {21, kLargestSizeY, 1, 25});
     Label(sizePanel, "Label20", QStringLiteral("×"), 96, 32);
     Label(sizePanel, "Label17", QStringLiteral("横"), 112, 32);
-    widthSpinner_ = Spinner(sizePanel, "XEdit", "widthSpinner", 136, 24, {1, 80, 1, 8});
+    widthSpinner_ = Spinner(sizePanel, "XEdit", "widthSpinner", 136, 24, {1, kLargestSizeX, 1, 8});
     Caption(size);
 
     auto* wait = Label(page, "StaticText1", QStringLiteral("連鎖時の待ち時間"), 32, 136);
     auto* waitPanel = Place(new EtchedPanel(page), "KvPanel3", 24, 144, 201, 57);
-    waitSpinner_ = Spinner(waitPanel, "WaitB", "waitSpinner", 40, 24, {0, 500, 10, 150});
+    waitSpinner_ = Spinner(waitPanel, "WaitB", "waitSpinner", 40, 24, {0, kLargestWait, 10, 150});
     Label(waitPanel, "Label16", QStringLiteral("ms"), 96, 32);
     Caption(wait);
     return page;

@@ -3,12 +3,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "core/settings_record.h"
+
+class QSettings;
 
 namespace tumbix {
 
@@ -18,17 +22,34 @@ class RegistryError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Options kept per user in sections (Setup, Game, Key, Sound) of named values. Every value is
-// written as text and read back by the text rules of settings_text.h: a missing value, a text
-// that is not a valid integer or a value that is not text at all gives the caller's default.
-// Reads never fail; a write that does not reach the disk throws RegistryError.
+// One value to store: where it goes and its text.
+struct StoredText {
+    std::string_view section;
+    std::string_view name;
+    std::string text;
+};
+
+// Options kept per user in sections (Setup, Game, Key, Sound) of named values, in the file
+// $XDG_CONFIG_HOME/Kelpor/Tumbix.conf (~/.config/Kelpor/Tumbix.conf when that is not set) in
+// the text format of settings_file_format.h. Every value is written as text and read back by
+// the text rules of settings_text.h: a missing value or a text that is not a valid integer
+// gives the caller's default. Reads never fail; a write that does not reach the disk throws
+// RegistryError. A write changes only the values it sets.
 class SettingsStore {
   public:
-    // Opens the store of this user. Nothing is created on disk until the first write.
+    // Opens the store of this user. When the file or its lock file ("Tumbix.conf.lock") is
+    // there but is no regular file (a folder, a pipe), it is never opened or waited on: a
+    // one-line warning goes to stderr, reads give their defaults (the lock file aside, whose
+    // trouble stops only writes) and writes throw. A temporary file that a write cut short
+    // left beside the file ("Tumbix.conf." and six letters) is removed. Nothing is created
+    // on disk until the first write.
     SettingsStore();
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
+    // The stored text of a value, or nothing when there is none.
+    std::optional<std::string> ReadText(std::string_view section, std::string_view name) const;
     int32_t ReadInteger(std::string_view section, std::string_view name,
                         int32_t defaultValue) const;
     bool ReadBool(std::string_view section, std::string_view name, bool defaultValue) const;
@@ -39,14 +60,24 @@ class SettingsStore {
     void WriteBool(std::string_view section, std::string_view name, bool value);
     void WriteString(std::string_view section, std::string_view name, const std::string& value);
 
-    // Where the values live: a file on Linux, a registry path on Windows.
+    // Writes all the values in one replacement of the file: either every one of them is
+    // stored, or none is and RegistryError is thrown.
+    void WriteAll(std::span<const StoredText> values);
+
+    // The file the values live in.
     QString Location() const { return location_; }
 
   private:
-    std::optional<std::string> ReadText(std::string_view section, std::string_view name) const;
-    void WriteText(std::string_view section, std::string_view name, const std::string& text);
+    // Whether the file and its lock file can be used now; warns once when they cannot.
+    bool ReadableNow() const;
+    bool WritableNow() const;
 
     QString location_;
+    mutable bool warned_ = false;
+    // Holds the parsed file for the store's life: Qt drops a parsed file of more than a few
+    // dozen values from its cache as soon as no handle uses it, and every read would parse
+    // the whole file again.
+    std::unique_ptr<QSettings> keeper_;
 };
 
 // The main window's position as stored under Setup.
@@ -56,23 +87,26 @@ struct WindowPosition {
 };
 
 // Reads every option into the record in the load order (Setup, Game, Key, Sound), each with
-// the record's first-start default. Values are used as stored, without range checks.
+// the record's first-start default. Values are used as stored, except that a well size or
+// chain pause above the largest the settings dialog offers reads as that largest value.
 void LoadOptions(const SettingsStore& store, SettingsRecord& record);
 
-// Writes every option of the record in the load order; throws RegistryError at the first
-// value that cannot be stored, leaving the rest unwritten.
+// Stores every option of the record in one replacement of the file (WriteAll): all of them, or
+// none and RegistryError. An option whose stored text already reads back as the record's value
+// keeps that text as the player typed it (" 300", "2" for on), and when every one does, the
+// file is not written at all.
 void SaveOptions(SettingsStore& store, const SettingsRecord& record);
 
 // Setup/Top and Setup/Left, or the given defaults (the centred position).
 WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop,
                                   int32_t defaultLeft);
 
-// Writes Setup/Top then Setup/Left; throws RegistryError at the first failure, so a failed
-// Top leaves Left unwritten.
+// Stores Setup/Top and Setup/Left together, as SaveOptions stores the options; throws
+// RegistryError when they cannot be stored, and then neither is.
 void WriteWindowPosition(SettingsStore& store, int32_t top, int32_t left);
 
 // The close-time save: WriteWindowPosition in one guarded block that swallows a failure.
-// Returns whether both values were written.
+// Returns whether the values were written.
 bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left) noexcept;
 
 }  // namespace tumbix

@@ -1,15 +1,60 @@
-// Loading the options and the window position from the store, and saving the position.
+// Loading the options and the window position from the store, and saving them.
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "settings/settings_store.h"
+#include "settings/settings_text.h"
 
 namespace tumbix {
+
+namespace {
+
+// The values to write: those whose stored text does not read back as them already.
+class Changes {
+  public:
+    explicit Changes(const SettingsStore& store) : store_(store) {}
+
+    void Integer(std::string_view section, std::string_view name, int32_t value) {
+        const auto stored = store_.ReadText(section, name);
+        if (!stored || ParseStoredInteger(*stored) != value) {
+            values_.push_back({section, name, IntegerText(value)});
+        }
+    }
+    void Boolean(std::string_view section, std::string_view name, bool flag) {
+        const auto stored = store_.ReadText(section, name);
+        const auto number = stored ? ParseStoredInteger(*stored) : std::nullopt;
+        if (!number || (*number != 0) != flag) {
+            values_.push_back({section, name, BoolText(flag)});
+        }
+    }
+    void Text(std::string_view section, std::string_view name, const std::string& text) {
+        if (store_.ReadText(section, name) != text) {
+            values_.push_back({section, name, text});
+        }
+    }
+
+    void WriteTo(SettingsStore& store) const {
+        if (!values_.empty()) {
+            store.WriteAll(values_);
+        }
+    }
+
+  private:
+    const SettingsStore& store_;
+    std::vector<StoredText> values_;
+};
+
+}  // namespace
 
 void LoadOptions(const SettingsStore& store, SettingsRecord& record) {
     const SettingsRecord defaults;
     for (const StoredOption& option : StoredOptions()) {
         if (int32_t* value = IntegerField(record, option)) {
-            *value = store.ReadInteger(option.section, option.key, *IntegerField(defaults, option));
+            *value = std::min(
+                store.ReadInteger(option.section, option.key, *IntegerField(defaults, option)),
+                option.largestRead);
         } else if (bool* flag = BooleanField(record, option)) {
             *flag = store.ReadBool(option.section, option.key, *BooleanField(defaults, option));
         } else if (std::string* text = TextField(record, option)) {
@@ -19,15 +64,17 @@ void LoadOptions(const SettingsStore& store, SettingsRecord& record) {
 }
 
 void SaveOptions(SettingsStore& store, const SettingsRecord& record) {
+    Changes changes(store);
     for (const StoredOption& option : StoredOptions()) {
         if (const int32_t* value = IntegerField(record, option)) {
-            store.WriteInteger(option.section, option.key, *value);
+            changes.Integer(option.section, option.key, *value);
         } else if (const bool* flag = BooleanField(record, option)) {
-            store.WriteBool(option.section, option.key, *flag);
+            changes.Boolean(option.section, option.key, *flag);
         } else if (const std::string* text = TextField(record, option)) {
-            store.WriteString(option.section, option.key, *text);
+            changes.Text(option.section, option.key, *text);
         }
     }
+    changes.WriteTo(store);
 }
 
 WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop,
@@ -39,8 +86,10 @@ WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop
 }
 
 void WriteWindowPosition(SettingsStore& store, int32_t top, int32_t left) {
-    store.WriteInteger("Setup", "Top", top);
-    store.WriteInteger("Setup", "Left", left);
+    Changes changes(store);
+    changes.Integer("Setup", "Top", top);
+    changes.Integer("Setup", "Left", left);
+    changes.WriteTo(store);
 }
 
 bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left) noexcept {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "resources/sounds/builtin_sounds.h"
+#include "sound/sound_file.h"
 
 namespace tumbix {
 namespace {
@@ -130,7 +131,13 @@ class SdlSoundPlayer final : public SoundPlayer {
     }
 
     std::chrono::milliseconds PlayFile(const std::string& path) override {
-        return Play(Decode(SDL_RWFromFile(path.c_str(), "rb"), DeviceSpec()));
+        // Read here rather than by SDL, which would open a pipe and wait on it, and would read
+        // a file of any size before its length is looked at.
+        const std::optional<std::vector<uint8_t>> wav = ReadSoundFile(path);
+        if (!wav) {
+            return Play(std::nullopt);
+        }
+        return PlayMemory(*wav);
     }
 
     bool HasDevice() const override { return available_; }

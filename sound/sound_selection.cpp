@@ -1,8 +1,7 @@
 // The selection rule of the sound effects and the replacement of missing files at load.
 #include "sound/sound_selection.h"
 
-#include <filesystem>
-#include <system_error>
+#include "sound/sound_file.h"
 
 namespace tumbix {
 
@@ -18,11 +17,7 @@ SoundChoice SelectSound(const SettingsRecord& settings, SoundEffect effect) {
 }
 
 bool SoundFileExists(const std::string& path) {
-    if (path.empty()) {
-        return false;
-    }
-    std::error_code error;  // an unreadable path counts as missing; nothing may throw here
-    return std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return IsPlayableSoundFile(path);
 }
 
 void ReplaceMissingSoundFiles(SettingsRecord& settings, const FileExistsFn& fileExists) {

@@ -22,7 +22,8 @@ SoundChoice SelectSound(const SettingsRecord& settings, SoundEffect effect);
 
 using FileExistsFn = std::function<bool(const std::string&)>;
 
-// True when path names an existing regular file (an empty path never does).
+// True when path names a sound file that can be played: a regular file of at most 16 MB
+// (IsPlayableSoundFile). Anything else, an empty path included, counts as missing.
 bool SoundFileExists(const std::string& path);
 
 // At load: each sound name, in the order ERASE, BOM, GND, under which no file exists becomes

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QCoreApplication app(argc, argv);
     static int round = 0;
 
-    // A fresh folder each round: QSettings caches what it read per file.
+    // A fresh folder each round: Qt caches what it read per file.
     const QString folder = ScratchDir().path() + QString("/r%1").arg(round++);
     QDir().mkpath(folder + "/Kelpor");
     const QString file = folder + "/Kelpor/Tumbix.conf";
@@ -38,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         out.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     }
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder));
 
     tumbix::SettingsRecord record;
     {

@@ -92,6 +92,50 @@ TEST(ScriptErrors, WellFormedOdditiesRun) {
     EXPECT_EQ(run.out, "centre\n");
 }
 
+// The offending word is shown whole only when it is short and printable: an error line stays
+// one short line, whatever the script holds.
+TEST(ScriptErrors, ErrorLinesShowAtMost80BytesOfTheWordWithControlBytesEscaped) {
+    const std::string eighty(80, 'x');
+    const std::string kana = "\xE3\x81\x82";  // one character of three bytes
+    struct Shown {
+        std::string script;
+        std::string err;
+    };
+    const Shown cases[] = {
+        {std::string("bo\0gus\n", 7), "error: line 1: unknown command 'bo\\0gus'\n"},
+        {std::string("key 1\0"
+                     "2\n",
+                     8),
+         "error: line 1: not a decimal integer: '1\\02'\n"},
+        {"timer o\x01n\\\n", "error: line 1: expected on or off, got 'o\\x01n\\\\'\n"},
+        {"set " + eighty + " 1\n", "error: line 1: unknown setting '" + eighty + "'\n"},
+        {"set " + eighty + "y 1\n",
+         "error: line 1: unknown setting '" + eighty + "'... (81 bytes)\n"},
+        {"state " + std::string(79, 's') + kana + "\n",
+         "error: line 1: unknown state '" + std::string(79, 's') + "'... (82 bytes)\n"},
+        {"key " + std::string(10'000'000, '7') + "\n", "error: line 1: not a decimal integer: '" +
+                                                           std::string(80, '7') +
+                                                           "'... (10000000 bytes)\n"},
+    };
+    for (const Shown& c : cases) {
+        SCOPED_TRACE(c.script.substr(0, 100));
+        const ScriptRun run = RunText(c.script);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+// A byte-order mark that an editor put at the start of the script is not part of line 1.
+TEST(ScriptErrors, ByteOrderMarkAtTheStartIsSkipped) {
+    const ScriptRun marked = RunText("\xEF\xBB\xBFsyscmd 11\n");
+    EXPECT_EQ(marked.status, 0) << marked.err;
+    EXPECT_EQ(marked.out, "centre\n");
+    // Anywhere else it is an unknown command, as any other bytes would be.
+    const ScriptRun later = RunText("syscmd 11\n\xEF\xBB\xBFsyscmd 11\n");
+    EXPECT_EQ(later.status, 2);
+    EXPECT_EQ(later.err.rfind("error: line 2: unknown command", 0), 0u) << later.err;
+}
+
 TEST(ScriptErrors, BrokenFrameAndPieceOutsideTheWellNeverCrash) {
     // Walls and floor edited away, a piece left outside a shrunken well: every walk stays
     // bounded and the run ends normally.

@@ -1,6 +1,8 @@
 # Checks the tumbix-sim executable: help, a script file, standard input, exit statuses.
 function(expect_run name expected_status)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    # The timeout only stops a run that would wait forever (on a pipe, say); it is no speed check.
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+        TIMEOUT 60)
     if(NOT status EQUAL expected_status)
         message(FATAL_ERROR "${name}: exit status ${status}, expected ${expected_status}\n${err}")
     endif()
@@ -29,3 +31,60 @@ if(NOT err MATCHES "^error: cannot open")
 endif()
 
 expect_run("two arguments" 2 ${SIM} a b)
+
+# Scripts that cannot be read: status 2 and one clear line, never a silent success or a wait.
+set(scratch ${CMAKE_CURRENT_BINARY_DIR}/sim_cli_scratch)
+
+file(REMOVE_RECURSE ${scratch})
+file(MAKE_DIRECTORY ${scratch}/folder)
+execute_process(COMMAND mkfifo ${scratch}/pipe.tsim RESULT_VARIABLE made)
+if(NOT made EQUAL 0)
+    message(FATAL_ERROR "mkfifo failed")
+endif()
+foreach(case "folder;a folder" "pipe.tsim;not a regular file")
+    list(GET case 0 name)
+    list(GET case 1 reason)
+    expect_run("${name}" 2 ${SIM} ${scratch}/${name})
+    if(NOT err MATCHES "^error: cannot read '[^\n]*${name}': ${reason}[^\n]*\n$" OR out)
+        message(FATAL_ERROR "${name}: out '${out}', err '${err}'")
+    endif()
+endforeach()
+
+# "-" is standard input, not a file of that name.
+expect_run("- for standard input" 0 ${SIM} - INPUT_FILE ${CASES}/landing_single_run.tsim)
+if(NOT out MATCHES "counter Score 00001")
+    message(FATAL_ERROR "- gave no trace: ${err}")
+endif()
+
+# A script saved with a byte-order mark runs from its first line.
+file(READ ${CASES}/landing_single_run.tsim script)
+string(ASCII 239 187 191 mark)
+file(WRITE ${scratch}/marked.tsim "${mark}${script}")
+expect_run("byte-order mark" 0 ${SIM} ${scratch}/marked.tsim)
+if(NOT out MATCHES "counter Score 00001")
+    message(FATAL_ERROR "a marked script failed: ${err}")
+endif()
+
+# --verify: a record that ends as it states, one with an event changed, one that states no end,
+# a malformed one, and a folder.
+set(record ${CASES}/../records/three_drops.tsim)
+expect_run("--verify a good record" 0 ${SIM} --verify ${record})
+if(NOT out MATCHES "^verify: the replay ends as the record states")
+    message(FATAL_ERROR "--verify: '${out}' '${err}'")
+endif()
+file(READ ${record} text)
+string(REPLACE "key 32  # +400" "key 37  # +400" changed "${text}")
+file(WRITE ${scratch}/changed.tsim "${changed}")
+expect_run("--verify a changed record" 1 ${SIM} --verify ${scratch}/changed.tsim)
+if(NOT err MATCHES "^verify: the record states \"[^\n]*\", the replay ends on \"[^\n]*\"\n$")
+    message(FATAL_ERROR "--verify of a changed record: '${err}'")
+endif()
+file(WRITE ${scratch}/no_end.tsim "size 1 21\nstart\nkey 32\n")
+expect_run("--verify a record without an end" 1 ${SIM} --verify ${scratch}/no_end.tsim)
+file(WRITE ${scratch}/malformed.tsim "start\nkey\n")
+expect_run("--verify a malformed record" 2 ${SIM} --verify ${scratch}/malformed.tsim)
+if(NOT err MATCHES "^error: line 2: ")
+    message(FATAL_ERROR "--verify of a malformed record: '${err}'")
+endif()
+expect_run("--verify a folder" 2 ${SIM} --verify ${scratch}/folder)
+file(REMOVE_RECURSE ${scratch})

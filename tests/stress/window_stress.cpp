@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -118,7 +117,6 @@ int main(int argc, char** argv) {
     SetSdlModuleFile(TUMBIX_SDL_MODULE_FILE);
     qInstallMessageHandler(QuietMessages);
     QApplication app(argc, argv);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome.path());
     std::printf("window stress: %llu s, seed %llu\n", seconds, seed);
     std::fflush(stdout);
 

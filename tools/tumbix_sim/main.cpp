@@ -1,9 +1,16 @@
 // tumbix-sim: replays a script against the game's rules and prints what the game does.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iostream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 
+#include "tools/tumbix_sim/script_reader.h"
 #include "tools/tumbix_sim/sim_runner.h"
 #include "tools/tumbix_sim/verify.h"
 
@@ -13,9 +20,9 @@ constexpr const char* kUsage = R"(usage: tumbix-sim [SCRIPT]
        tumbix-sim --verify RECORD
 
 Runs the game's rules without a window, timer, sound device or settings store. Reads the
-script SCRIPT, or standard input when no file is named, and prints one trace line for every
-effect the game asks for, in order: draw, preview, layout, counter, interval, timer, sleep,
-sound, beep, title, gameover, minimise, centre. Pauses are printed, not waited for.
+script SCRIPT, or standard input when no file or "-" is named, and prints one trace line for
+every effect the game asks for, in order: draw, preview, layout, counter, interval, timer,
+sleep, sound, beep, title, gameover, minimise, centre. Pauses are printed, not waited for.
 
 Script commands (one a line, '#' starts a comment):
   size X Y                      set the well size and reset the board
@@ -27,43 +34,98 @@ Script commands (one a line, '#' starts a comment):
   key VK | joy BUTTONS X Y | syscmd ID | action N
 
 Exit status: 0 when the whole script ran; 2 on a malformed line, reported on standard error
-as "error: line N: REASON" after everything printed before it.
+as "error: line N: REASON" after everything printed before it, and on a script that cannot
+be read (a folder, a file that is no regular file, a read error).
 
 --verify RECORD replays a game record silently and compares the end of the game with the
 board and counters that the record's last "#= " lines state: exit status 0 when they agree,
 1 with a one-line reason when they do not, 2 for a malformed line.
 )";
 
+// Reads a file descriptor for an istream, and remembers a read error rather than taking it
+// for the end of the script.
+class DescriptorReader : public std::streambuf {
+  public:
+    explicit DescriptorReader(int fd) : fd_(fd) {}
+    int error() const { return error_; }
+
+  protected:
+    int_type underflow() override {
+        ssize_t got = 0;
+        do {
+            got = ::read(fd_, buffer_, sizeof buffer_);
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) {
+            error_ = got < 0 ? errno : 0;
+            return traits_type::eof();
+        }
+        setg(buffer_, buffer_, buffer_ + got);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+  private:
+    int fd_;
+    int error_ = 0;
+    char buffer_[1 << 16];
+};
+
+int Fail(const std::string& what, const char* name, const std::string& why) {
+    std::cerr << "error: " << what << ' ' << tumbix::sim::QuotedWord(name) << ": " << why << '\n';
+    return 2;
+}
+
+int Verify(int fd) {
+    DescriptorReader reader(fd);
+    std::istream in(&reader);
+    const tumbix::sim::VerifyResult result = tumbix::sim::VerifyRecord(in);
+    (result.status == 0 ? std::cout : std::cerr) << result.message << '\n';
+    return result.status;
+}
+
+int Run(int fd, const char* name) {
+    DescriptorReader reader(fd);
+    std::istream in(&reader);
+    const int status = tumbix::sim::RunScript(in, std::cout, std::cerr);
+    if (status == 0 && reader.error() != 0) {
+        return Fail("cannot read", name, std::strerror(reader.error()));
+    }
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
-    if (argc == 3 && std::string_view(argv[1]) == "--verify") {
-        std::ifstream file(argv[2], std::ios::binary);
-        if (!file) {
-            std::cerr << "error: cannot open " << argv[2] << ": " << std::strerror(errno) << '\n';
-            return 2;
-        }
-        const tumbix::sim::VerifyResult result = tumbix::sim::VerifyRecord(file);
-        (result.status == 0 ? std::cout : std::cerr) << result.message << '\n';
-        return result.status;
-    }
-    if (argc > 2) {
+    const bool verify = argc == 3 && std::string_view(argv[1]) == "--verify";
+    if (argc > 2 && !verify) {
         std::cerr << kUsage;
         return 2;
     }
-    if (argc == 2) {
-        const std::string_view arg = argv[1];
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        }
-        std::ifstream file(argv[1], std::ios::binary);
-        if (!file) {
-            std::cerr << "error: cannot open " << argv[1] << ": " << std::strerror(errno) << '\n';
-            return 2;
-        }
-        return tumbix::sim::RunScript(file, std::cout, std::cerr);
+    if (argc == 1 || std::string_view(argv[1]) == "-") {
+        return Run(STDIN_FILENO, "standard input");
     }
-    return tumbix::sim::RunScript(std::cin, std::cout, std::cerr);
+    const std::string_view arg = argv[1];
+    if (arg == "--help" || arg == "-h") {
+        std::cout << kUsage;
+        return 0;
+    }
+    const char* name = argv[verify ? 2 : 1];
+    // Without blocking: a pipe named as the script is refused below, not waited on.
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return Fail("cannot open", name, std::strerror(errno));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return Fail("cannot read", name, std::strerror(errno));
+    }
+    if (S_ISDIR(info.st_mode)) {
+        return Fail("cannot read", name, "a folder, not a script file");
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return Fail("cannot read", name, "not a regular file (use - for standard input)");
+    }
+    const int status = verify ? Verify(fd) : Run(fd, name);
+    ::close(fd);
+    return status;
 }

@@ -28,4 +28,14 @@ std::vector<std::string_view> SplitWords(std::string_view line);
 // 32-bit range; anything else is not a number.
 std::optional<int32_t> ParseNumber(std::string_view word);
 
+// A script word as an error line shows it: in single quotes, at most kQuotedWordLength bytes of
+// it (never half a UTF-8 character) followed by "... (N bytes)" when it is longer, and bytes
+// that would break the line or cut it short (NUL, other control bytes, backslash) escaped as
+// \0, \xHH and \\.
+inline constexpr size_t kQuotedWordLength = 80;
+std::string QuotedWord(std::string_view word);
+
+// The first line of a script without a UTF-8 byte-order mark that an editor put before it.
+std::string_view WithoutByteOrderMark(std::string_view firstLine);
+
 }  // namespace tumbix::sim

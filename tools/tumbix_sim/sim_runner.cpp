@@ -27,7 +27,7 @@ int32_t Number(std::string_view word) {
     if (auto value = ParseNumber(word)) {
         return *value;
     }
-    Malformed("not a decimal integer: '" + std::string(word) + "'");
+    Malformed("not a decimal integer: " + QuotedWord(word));
 }
 
 int32_t NumberIn(std::string_view word, int64_t low, int64_t high, const char* what) {
@@ -46,7 +46,7 @@ bool OnOff(std::string_view word) {
     if (word == "off") {
         return false;
     }
-    Malformed("expected on or off, got '" + std::string(word) + "'");
+    Malformed("expected on or off, got " + QuotedWord(word));
 }
 
 // Silences the trace for setup commands.
@@ -115,7 +115,7 @@ void Simulator::Setup(const Words& w) {
         const StoredOption* option = FindOption(w[1]);
         if (option == nullptr || option->field == "SizeX" || option->field == "SizeY" ||
             option->type == OptionType::Text) {
-            Malformed("unknown setting '" + std::string(w[1]) + "'");
+            Malformed("unknown setting " + QuotedWord(w[1]));
         }
         if (int32_t* field = IntegerField(settings_, *option)) {
             *field = value;
@@ -178,7 +178,7 @@ void Simulator::Setup(const Words& w) {
         ExpectWords(w, 2);
         const auto state = kStates.find(w[1]);
         if (state == kStates.end()) {
-            Malformed("unknown state '" + std::string(w[1]) + "'");
+            Malformed("unknown state " + QuotedWord(w[1]));
         }
         game_.SetStateQuietly(state->second);
     }
@@ -235,7 +235,7 @@ void Simulator::Command(const Words& w) {
         ExpectWords(w, 2);
         RunToEnd(game_.DoAction(ActionFromCode(Number(w[1]))));
     } else {
-        Malformed("unknown command '" + std::string(name) + "'");
+        Malformed("unknown command " + QuotedWord(name));
     }
 }
 
@@ -291,7 +291,7 @@ int RunScript(std::istream& in, std::ostream& out, std::ostream& err) {
     while (std::getline(in, line)) {
         ++lineNumber;
         try {
-            simulator.RunLine(lineNumber, line);
+            simulator.RunLine(lineNumber, lineNumber == 1 ? WithoutByteOrderMark(line) : line);
         } catch (const ScriptError& e) {
             out.flush();
             err << "error: line " << e.line() << ": " << e.what() << '\n';

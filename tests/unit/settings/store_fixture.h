@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
 #include <string>
@@ -21,7 +20,7 @@ class StoreTest : public ::testing::Test {
     void FreshLocation() {
         home_ = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(home_->isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->path()));
     }
 
     QString FolderPath() const { return home_->path() + "/Kelpor"; }

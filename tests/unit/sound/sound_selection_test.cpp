@@ -1,5 +1,7 @@
 // The selection rule, the load-time file check and the effect routing, with a recording player.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -10,6 +12,7 @@
 #include "resources/sounds/builtin_sounds.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_selection.h"
+#include "tests/support/pipe_watch.h"
 #include "tests/unit/sound/audio_analysis.h"
 
 namespace tumbix {
@@ -109,21 +112,51 @@ TEST(SoundSelection, StandardIsCheckedAndStaysStandard) {
     EXPECT_EQ(s.GND, "Standard");
 }
 
-TEST(SoundSelection, FileExistsOnlyForRegularFiles) {
+// The one test of a sound file, used at start-up, by the dialog's chooser and before playing:
+// a regular file of at most 16 MB. Nothing is opened to find out.
+TEST(SoundSelection, OnlyRegularFilesOfAtMost16MBExist) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("tumbix_sound_exists_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    const auto file = dir / "pop.wav";
-    const uint8_t byte = 0;
-    test::WriteFileBytes(file.string(), {&byte, 1});
-    EXPECT_TRUE(SoundFileExists(file.string()));
-    EXPECT_FALSE(SoundFileExists(dir.string())) << "a folder is not a sound file";
-    EXPECT_FALSE(SoundFileExists((dir / "none.wav").string()));
-    EXPECT_FALSE(SoundFileExists(""));
-    SettingsRecord s = WithNames(file.string(), dir.string(), "Standard");
+    const auto path = [&](const char* name) { return (dir / name).string(); };
+    const auto sized = [&](const char* name, off_t size) {
+        const int fd = ::open(path(name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, size), 0);  // sparse: nothing of it is on the disk
+        ::close(fd);
+    };
+    sized("small.wav", 1);
+    sized("limit.wav", off_t{16} << 20);
+    sized("over.wav", (off_t{16} << 20) + 1);
+    sized("huge.wav", off_t{2} << 30);
+    ASSERT_EQ(::mkfifo(path("pipe.wav").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir / "folder.wav");
+    std::filesystem::create_symlink(dir / "small.wav", dir / "link.wav");
+    std::filesystem::create_symlink(dir / "pipe.wav", dir / "pipelink.wav");
+    const test::PipeWatch watch(path("pipe.wav"));
+
+    const std::pair<std::string, bool> cases[] = {
+        {path("small.wav"), true},
+        {path("limit.wav"), true},
+        {path("link.wav"), true},
+        {path("over.wav"), false},
+        {path("huge.wav"), false},
+        {path("pipe.wav"), false},
+        {path("pipelink.wav"), false},
+        {path("folder.wav"), false},
+        {path("none.wav"), false},
+        {"/dev/null", false},
+        {"", false},
+    };
+    for (const auto& [name, exists] : cases) {
+        EXPECT_EQ(SoundFileExists(name), exists) << name;
+    }
+    SettingsRecord s = WithNames(path("small.wav"), path("huge.wav"), path("pipe.wav"));
     ReplaceMissingSoundFiles(s);
-    EXPECT_EQ(s.ERASE, file.string());
+    EXPECT_EQ(s.ERASE, path("small.wav"));
     EXPECT_EQ(s.BOM, "Standard");
+    EXPECT_EQ(s.GND, "Standard");
+    EXPECT_FALSE(watch.Opened()) << "the pipe was opened";
     std::filesystem::remove_all(dir);
 }
 

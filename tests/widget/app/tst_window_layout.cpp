@@ -37,13 +37,14 @@ void TestWindowLayout::geometryForSize_data() {
                             << QRect(0, 2, 16, 336) << QPoint(38, 14) << QPoint(26, 78);
     QTest::newRow("80 x 50") << QByteArray("SizeX=80\nSizeY=50\n") << QSize(1373, 804)
                              << QRect(0, 2, 1280, 800) << QPoint(1302, 14) << QPoint(1290, 78);
-    // Out-of-range values are used as stored; the reset raises only the lower bounds.
+    // Values below the dialog's range are raised by the reset; values above it are read as
+    // the dialog's largest, so a hand-edited file cannot ask for a window of gigabytes.
     QTest::newRow("SizeX 0, SizeY 5: 1 x 21")
         << QByteArray("SizeX=0\nSizeY=5\n") << QSize(109, 340) << QRect(0, 2, 16, 336)
         << QPoint(38, 14) << QPoint(26, 78);
-    QTest::newRow("SizeX 100 kept")
-        << QByteArray("SizeX=100\n") << QSize(1693, 404) << QRect(0, 2, 1600, 400)
-        << QPoint(1622, 14) << QPoint(1610, 78);
+    QTest::newRow("SizeX 100, SizeY 60: 80 x 50")
+        << QByteArray("SizeX=100\nSizeY=60\n") << QSize(1373, 804) << QRect(0, 2, 1280, 800)
+        << QPoint(1302, 14) << QPoint(1290, 78);
     QTest::newRow("SizeX not a number: 8")
         << QByteArray("SizeX=eight\n") << QSize(221, 404) << QRect(0, 2, 128, 400)
         << QPoint(150, 14) << QPoint(138, 78);

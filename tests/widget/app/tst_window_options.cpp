@@ -20,12 +20,31 @@ class TestWindowOptions : public QObject {
     void negativeWaitMeansNoPause();
     void soundGetsReadyOnTheFirstInput_data();
     void soundGetsReadyOnTheFirstInput();
+    void hugeWaitPausesAsTheDialogsLargest();
+    void closeDuringALongWaitEndsAtOnce_data();
+    void closeDuringALongWaitEndsAtOnce();
     void positionIsRestoredAndWrittenAtClose_data();
     void positionIsRestoredAndWrittenAtClose();
 
   private:
     std::unique_ptr<TempConfig> config_;
 };
+
+namespace {
+
+// Lays two cells of colour 1 under the spawn column and lets a 1-2-3 piece fall onto them with
+// Space: one erasure, and the chain step waits for its sound and its pause. Returns the column.
+int DropOntoAPair(MainWindow& window) {
+    StartWithoutTicks(window);
+    const int x = window.game().position().x;
+    window.game().board().SetCell(x, 23, 1);
+    window.game().board().SetCell(x, 24, 1);
+    window.game().queue().current = {1, 2, 3};
+    QTest::keyClick(window.windowHandle(), Qt::Key_Space);
+    return x;
+}
+
+}  // namespace
 
 void TestWindowOptions::previewFollowsStoredNext_data() {
     QTest::addColumn<QByteArray>("stored");
@@ -126,16 +145,48 @@ void TestWindowOptions::negativeWaitMeansNoPause() {
     config_->Write("[Setup]\nWait=-5\n");
     auto window = ShowWindow();
     QCOMPARE(window->settings().Wait, -5);
-    StartWithoutTicks(*window);
-    const int x = window->game().position().x;
-    window->game().board().SetCell(x, 23, 1);
-    window->game().board().SetCell(x, 24, 1);
-    window->game().queue().current = {1, 2, 3};
-    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    const int x = DropOntoAPair(*window);
     QTRY_VERIFY(!window->InStep());
     QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));
     QCOMPARE(window->game().board().GetCell(x, 24), 2);  // the cells above settled
     QCOMPARE(window->game().board().GetCell(x, 23), 3);
+}
+
+void TestWindowOptions::hugeWaitPausesAsTheDialogsLargest() {
+    // 2147483647 ms would hold the game in a chain pause for 24 days.
+    config_->Write("[Setup]\nWait=2147483647\n");
+    auto window = ShowWindow();
+    QCOMPARE(window->settings().Wait, 500);
+    DropOntoAPair(*window);
+    QVERIFY(window->InStep());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->InStep(), 20000);
+    QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));
+}
+
+void TestWindowOptions::closeDuringALongWaitEndsAtOnce_data() {
+    QTest::addColumn<int>("soundMs");
+    QTest::newRow("a sound of 30 s") << 30000;
+    QTest::newRow("a chain pause of 500 ms") << 0;
+}
+
+void TestWindowOptions::closeDuringALongWaitEndsAtOnce() {
+    QFETCH(int, soundMs);
+    config_->Write("[Setup]\nWait=500\n");
+    TestServices services;
+    services.sounds->length = std::chrono::milliseconds(soundMs);
+    auto window = ShowWindow(services);
+    window->move(33, 44);
+    DropOntoAPair(*window);
+    QVERIFY(window->InStep());
+    // The close box, a logout or a signal: closes as Exit does outside a step.
+    window->close();
+    // Answered within the call, not after the wait: the step has ended and the position is
+    // stored before control comes back.
+    QVERIFY(!window->InStep());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->counterBox(Counter::Keshi)->text(), QString("00001"));
+    const QByteArray conf = config_->Read();
+    QVERIFY2(conf.contains("Top=44\n") && conf.contains("Left=33\n"), conf.constData());
 }
 
 void TestWindowOptions::positionIsRestoredAndWrittenAtClose_data() {

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QSettings>
 #include <QTest>
 
 #include "app/window_title.h"
@@ -18,8 +17,12 @@
 
 namespace tumbix::test {
 
-TempConfig::TempConfig() {
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+TempConfig::TempConfig() : previous_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
+}
+
+TempConfig::~TempConfig() {
+    qputenv("XDG_CONFIG_HOME", previous_);
 }
 
 QString TempConfig::FilePath() const {

@@ -22,6 +22,9 @@ namespace tumbix::test {
 class TempConfig {
   public:
     TempConfig();
+    ~TempConfig();
+    TempConfig(const TempConfig&) = delete;
+    TempConfig& operator=(const TempConfig&) = delete;
     QString FilePath() const;
     // Writes the file by hand, as a user with an editor would.
     void Write(const QByteArray& text) const;
@@ -29,6 +32,7 @@ class TempConfig {
 
   private:
     QTemporaryDir dir_;
+    QByteArray previous_;  // the location before, put back at the end
 };
 
 // What a test window works with: a timer device of its own, the store in the test's

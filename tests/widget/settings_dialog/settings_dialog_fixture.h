@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QPointer>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
@@ -27,7 +26,7 @@ class SettingsDialogFixture {
     void Fresh() {
         opened_.clear();  // last case's dialogs go first, with whatever still watches them
         home_ = std::make_unique<QTemporaryDir>();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home_->path());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home_->path()));
         store_ = std::make_unique<SettingsStore>();
         reloads.clear();
         beeps = 0;

@@ -1,5 +1,6 @@
 // The settings dialog on screen: the values it starts from, texts that fit, panels greying out,
 // the sound file chooser with its missing-file warning, and the help command.
+#include <sys/stat.h>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -301,31 +302,55 @@ void TestSettingsDialog::panelsGreyOutAndKeepTheirValues() {
 
 void TestSettingsDialog::chooserOutcomes_data() {
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("pick");  // relative to the temporary home; empty: cancel
-    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("pick");   // relative to the temporary home; empty: cancel
+    QTest::addColumn<QString>("kind");   // what is there: file, none, pipe, huge (over 16 MB)
     QTest::addColumn<QString>("shown");  // the field's text afterwards
     QTest::newRow("erase") << "eraseSoundField"
-                           << "a/pop.wav" << true << "pop.wav";
+                           << "a/pop.wav"
+                           << "file"
+                           << "pop.wav";
     QTest::newRow("bomb") << "bombSoundField"
-                          << "b/boom.wav" << true << "boom.wav";
+                          << "b/boom.wav"
+                          << "file"
+                          << "boom.wav";
     QTest::newRow("landing") << "landingSoundField"
-                             << "c/thud.wav" << true << "thud.wav";
+                             << "c/thud.wav"
+                             << "file"
+                             << "thud.wav";
     QTest::newRow("missing, suffix added") << "bombSoundField"
-                                           << "a/nothing" << false << "Standard";
+                                           << "a/nothing"
+                                           << "none"
+                                           << "Standard";
     QTest::newRow("cancelled") << "eraseSoundField"
-                               << "" << false << "Standard";
+                               << ""
+                               << "none"
+                               << "Standard";
+    // Not what the game can play: counted as missing, as at start-up and before playing.
+    QTest::newRow("a pipe") << "eraseSoundField"
+                            << "a/pipe.wav"
+                            << "pipe"
+                            << "Standard";
+    QTest::newRow("over 16 MB") << "landingSoundField"
+                                << "a/huge.wav"
+                                << "huge"
+                                << "Standard";
 }
 
 void TestSettingsDialog::chooserOutcomes() {
     QFETCH(QString, field);
     QFETCH(QString, pick);
-    QFETCH(bool, exists);
+    QFETCH(QString, kind);
     QFETCH(QString, shown);
     const QString path = pick.isEmpty() ? QString() : fx.Home() + "/" + pick;
+    const bool exists = kind == "file";
+    QDir().mkpath(fx.Home() + "/a");
     if (exists) {
         WriteFile(path);
-    } else {
-        QDir().mkpath(fx.Home() + "/a");
+    } else if (kind == "pipe") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "huge") {
+        WriteFile(path);
+        QVERIFY(QFile::resize(path, (qint64{16} << 20) + 1));
     }
     SettingsRecord record;
     QPointer<SettingsDialog> dialog = fx.Open(record);
