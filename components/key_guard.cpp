@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <map>
 
 namespace tumbix {
 
@@ -33,7 +34,23 @@ class HastyKeyFilter : public QObject {
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
-        return key->isAutoRepeat() || shown_.elapsed() < guard_.count();
+        const bool hasty =
+            key->isAutoRepeat() || shown_.elapsed() < guard_.count() || QuickAgain(*key);
+        if (type == QEvent::KeyRelease) {
+            released_[key->key()] = shown_.elapsed();
+        }
+        return hasty;
+    }
+
+    // A press of a key let go only a moment ago: the window system's repeat of a held key
+    // that Qt could not tell as one (it pairs a repeat's release and press only when both have
+    // arrived). No hand presses a key again this fast.
+    bool QuickAgain(const QKeyEvent& key) const {
+        if (key.type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto it = released_.find(key.key());
+        return it != released_.end() && shown_.elapsed() - it->second < kRepeatGapMs;
     }
 
   private:
@@ -48,9 +65,12 @@ class HastyKeyFilter : public QObject {
         return widget != nullptr && (widget == box_ || box_->isAncestorOf(widget));
     }
 
+    static constexpr qint64 kRepeatGapMs = 40;
+
     QPointer<QWidget> box_;
     std::chrono::milliseconds guard_;
     QElapsedTimer shown_;
+    std::map<int, qint64> released_;  // when each key was last let go, since the box appeared
 };
 
 }  // namespace

@@ -73,7 +73,7 @@ counters_shot() {
 }
 # Keys go to the window that has the focus, as a player's do.
 press_in() {
-  xdotool windowactivate --sync "$1" >/dev/null 2>&1
+  timeout 5 xdotool windowactivate --sync "$1" >/dev/null 2>&1
   sleep 0.2
   xdotool key "$2"
 }

@@ -145,7 +145,7 @@ if eventually 5 box_shown; then
   xdotool keyup space
   import -window "$box" "$work/box.png" 2>/dev/null
   [ -n "$screenshot_out" ] && cp "$work/box.png" "$(dirname "$screenshot_out")/gameover.png"
-  xdotool windowactivate --sync "$box" >/dev/null 2>&1
+  timeout 5 xdotool windowactivate --sync "$box" >/dev/null 2>&1
   sleep 0.2
   key Return
   check "Return closes the game-over box" eventually 5 sh -c '! xdotool search --onlyvisible --name "^Tumbix\$" >/dev/null'

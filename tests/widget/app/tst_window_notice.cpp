@@ -69,6 +69,13 @@ void TestWindowNotice::hastyAndHeldKeysLeaveItOpen() {
     Press(button, Qt::Key_Space, true);
     Press(notice, Qt::Key_Return, true);
     QVERIFY(notice->isVisible());
+    // ...and so does a repeat the window system's queue split into a plain release and press.
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+    QApplication::sendEvent(button, &release);
+    QApplication::sendEvent(button, &press);
+    QVERIFY(notice->isVisible());
+    QTest::qWait(60);
     // A fresh press closes it, and the game's end goes on.
     QPointer<QMessageBox> watched(notice);
     Press(button, Qt::Key_Space, false);
