@@ -2,6 +2,7 @@
 #include "app/main_window.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -89,8 +90,20 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       store_(std::move(services.store)),
       timer1_(std::move(services.timerDevice)),
+      comfort_(LoadComfortOptions(*store_)),
       openSound_(std::move(services.openSound)),
       records_(std::move(services.dataFolder)) {
+    // Held keys repeat at the game's pace while the game takes them.
+    repeater_ = new KeyRepeater(
+        [this](int32_t vk) {
+            if (game_.State() != GameState::Playing || replaying_ || closed_) {
+                return false;
+            }
+            PlayerInput(InputMessage::Key(vk));
+            return true;
+        },
+        this);
+    repeater_->SetPace(comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -211,7 +224,62 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
             Admit(Arrival::Command, [this, command] { RunCommand(command); });
         });
         actions_[static_cast<size_t>(command)] = action;
+        if (command == Command::Settings) {
+            BuildComfortMenu(menu);
+        }
     }
+}
+
+void MainWindow::BuildComfortMenu(QMenu* menu) {
+    // Checkable choices, one of a group at a time, each acting through choose(value).
+    const auto choices = [this](QMenu* submenu, const auto& values, int current,
+                                const QString& format, auto choose) {
+        auto* group = new QActionGroup(submenu);
+        for (const int value : values) {
+            QAction* action = submenu->addAction(format.arg(value));
+            action->setCheckable(true);
+            action->setChecked(value == current);
+            group->addAction(action);
+            connect(action, &QAction::triggered, this, [choose, value] { choose(value); });
+        }
+        return group;
+    };
+    QMenu* zoom = menu->addMenu(QStringLiteral("表示の大きさ(&Z)"));
+    choices(zoom, kZooms, comfort_.zoom, QStringLiteral("%1倍"), [this](int z) { SetZoom(z); });
+    const QList<QAction*> zooms = zoom->actions();
+    for (int i = 0; i < zooms.size(); ++i) {
+        zooms[i]->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
+        addAction(zooms[i]);
+    }
+
+    QMenu* repeat = menu->addMenu(QStringLiteral("キーリピート(&R)"));
+    auto* kind = new QActionGroup(repeat);
+    for (const bool own : {false, true}) {
+        QAction* action = repeat->addAction(own ? QStringLiteral("ゲームのリピート")
+                                                : QStringLiteral("デスクトップのリピート"));
+        action->setCheckable(true);
+        action->setChecked(own == comfort_.ownRepeat);
+        kind->addAction(action);
+        connect(action, &QAction::triggered, this, [this, own] {
+            SetKeyRepeat(own, comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
+        });
+    }
+    repeat->addSeparator();
+    choices(repeat->addMenu(QStringLiteral("リピートまで(&D)")), kRepeatDelays,
+            comfort_.repeatDelayMs, QStringLiteral("%1 ms"),
+            [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, ms, comfort_.repeatIntervalMs); });
+    choices(repeat->addMenu(QStringLiteral("リピート間隔(&I)")), kRepeatIntervals,
+            comfort_.repeatIntervalMs, QStringLiteral("%1 ms"),
+            [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, ms); });
+}
+
+void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
+    comfort_.ownRepeat = own;
+    comfort_.repeatDelayMs = delayMs;
+    comfort_.repeatIntervalMs = intervalMs;
+    repeater_->ReleaseAll();
+    repeater_->SetPace(delayMs, intervalMs);
+    SaveComfortOptions(*store_, comfort_);
 }
 
 void MainWindow::BuildClientArea() {
@@ -223,7 +291,7 @@ void MainWindow::BuildClientArea() {
 
     wellCanvas_ = new TileCanvas(clientArea_);
     previewCanvas_ = new TileCanvas(clientArea_);
-    previewCanvas_->SetBoxSize(48, 48);
+    previewCanvas_->SetBoxSize(48, 48, comfort_.zoom);
 
     counterPanel_ = new EtchedPanel(clientArea_);
     counterPanel_->setFont(GothicFont(17, false));
@@ -338,6 +406,9 @@ void MainWindow::RunCommand(Command command) {
 }
 
 void MainWindow::ApplicationActivated(bool active) {
+    if (!active) {
+        repeater_->ReleaseAll();  // the keys' releases go to another program now
+    }
     if (replaying_) {
         return;  // the replay brings the recorded game's own activations
     }

@@ -19,13 +19,16 @@
 #include <memory>
 #include <optional>
 
+#include "app/comfort_options.h"
 #include "app/input_rule.h"
+#include "app/key_repeater.h"
 #include "app/replay_driver.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/periodic_timer.h"
 #include "core/game.h"
 #include "core/paint.h"
+#include "core/rect.h"
 #include "core/settings_record.h"
 #include "records/game_recorder.h"
 #include "records/record_store.h"
@@ -33,6 +36,7 @@
 #include "sound/sound_player.h"
 
 class QAction;
+class QActionGroup;
 class QMenuBar;
 class QMessageBox;
 class QSystemTrayIcon;
@@ -95,6 +99,12 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);
+    // Draws the well, the preview and the counters zoom (1 to 4) times as big; kept for the
+    // next start.
+    void SetZoom(int zoom);
+    int Zoom() const { return comfort_.zoom; }
+    // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
+    void SetKeyRepeat(bool own, int delayMs, int intervalMs);
     // Opens the high-score table; marked: the rank of a game that just entered it.
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
@@ -143,6 +153,11 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     // screen (soon, once the window system has caught up with the last change).
     void KeepOnScreenSoon();
     void KeepOnScreen();
+    // Places the client area's controls for the well's size at the zoom.
+    void PlaceControls();
+    void BuildComfortMenu(QMenu* menu);
+    // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
+    bool Repeatable(int32_t vk) const;
     void RunCommand(Command command);
     void AppMessage(QObject* receiver, QEvent* event);
     // Lets the sound output get ready before the first sound is asked for.
@@ -218,6 +233,9 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     std::array<QLineEdit*, 4> counterBoxes_{};
     std::array<QLabel*, 4> counterLabels_{};
     std::array<QAction*, 8> actions_{};
+    ComfortOptions comfort_;
+    KeyRepeater* repeater_ = nullptr;
+    Point wellSize_{8, 25};  // in cells, as the last board reset fitted the layout
     QMenu* trayMenu_ = nullptr;
     QSystemTrayIcon* tray_ = nullptr;
 

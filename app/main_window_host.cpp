@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/comfort_options.h"
+#include "app/gothic_font.h"
 #include "app/help_window.h"
 #include "app/key_codes.h"
 #include "app/main_window.h"
@@ -46,16 +48,49 @@ void MainWindow::FillPreviewBlack() {
 }
 
 void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
+    wellSize_ = {sizeX, sizeY};
     const WindowLayout l = LayoutFor(sizeX, sizeY);
-    clientArea_->setFixedSize(l.clientWidth, l.clientHeight);
-    bevel_->setGeometry(0, 0, l.clientWidth, l.clientHeight);
-    wellCanvas_->move(l.well.left, l.well.top);
-    wellCanvas_->SetBoxSize(l.well.width, l.well.height);
-    previewCanvas_->move(l.preview.left, l.preview.top);
-    counterPanel_->move(l.panel.left, l.panel.top);
+    wellCanvas_->SetBoxSize(l.well.width, l.well.height, comfort_.zoom);
+    PlaceControls();
+}
+
+void MainWindow::PlaceControls() {
+    // The layout's rules at 1x, every place and size times the zoom.
+    const int z = comfort_.zoom;
+    const WindowLayout l = LayoutFor(wellSize_.x, wellSize_.y);
+    clientArea_->setFixedSize(l.clientWidth * z, l.clientHeight * z);
+    bevel_->setGeometry(0, 0, l.clientWidth * z, l.clientHeight * z);
+    bevel_->setLineWidth(z);
+    wellCanvas_->move(l.well.left * z, l.well.top * z);
+    previewCanvas_->move(l.preview.left * z, l.preview.top * z);
+    counterPanel_->setGeometry(l.panel.left * z, l.panel.top * z, l.panel.width * z,
+                               l.panel.height * z);
+    counterPanel_->setFont(GothicFont(17 * z, false));
+    const PanelLayout places = CounterPanelLayout();
+    for (size_t i = 0; i < 4; ++i) {
+        const Rect& label = places.label[i];
+        counterLabels_[i]->setGeometry(label.left * z, label.top * z, label.width * z,
+                                       label.height * z);
+        const Rect& box = places.counter[i];
+        counterBoxes_[i]->setGeometry(box.left * z, box.top * z, box.width * z, box.height * z);
+        counterBoxes_[i]->setFont(GothicFont(15 * z, true));
+    }
     bevel_->raise();
     // A bigger well grows the window right and down from its corner: keep it on the screen.
     KeepOnScreenSoon();
+}
+
+void MainWindow::SetZoom(int zoom) {
+    if (zoom == comfort_.zoom) {
+        return;
+    }
+    comfort_.zoom = zoom;
+    // The canvases keep their pictures, enlarged or reduced: a game under way, even one
+    // waiting in a chain, goes on as it was.
+    wellCanvas_->SetZoom(zoom);
+    previewCanvas_->SetZoom(zoom);
+    PlaceControls();
+    SaveComfortOptions(*store_, comfort_);
 }
 
 void MainWindow::SetCounterText(Counter counter, const std::string& text) {
@@ -384,17 +419,39 @@ void MainWindow::PrepareSound() {
 void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     // A key press reaches a window first and is then passed on to its focus widget; take it
     // once, at the window, whichever of the program's windows has the focus.
-    if (event->type() != QEvent::KeyPress || !receiver->isWindowType() || closed_) {
+    const bool press = event->type() == QEvent::KeyPress;
+    if ((!press && event->type() != QEvent::KeyRelease) || !receiver->isWindowType() || closed_) {
         return;
     }
     // The help window stands in for a separate text viewer: what is typed there is not play.
     if (HelpWindow::Owns(receiver)) {
         return;
     }
-    const int32_t vk = VirtualKeyOf(*static_cast<QKeyEvent*>(event));
-    if (vk != 0) {
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    const int32_t vk = VirtualKeyOf(key);
+    if (vk == 0) {
+        return;
+    }
+    // With the game's own repeat, the desktop's repeats of a move or drop key are let go:
+    // the repeater follows the key down and up instead.
+    if (comfort_.ownRepeat && Repeatable(vk)) {
+        if (key.isAutoRepeat()) {
+            return;
+        }
+        if (press) {
+            repeater_->Pressed(vk);
+        } else {
+            repeater_->Released(vk);
+        }
+    }
+    if (press) {
         PlayerInput(InputMessage::Key(vk));
     }
+}
+
+bool MainWindow::Repeatable(int32_t vk) const {
+    const KeyAction action = ActionOfKey(vk, settings_);
+    return action == KeyAction::Left || action == KeyAction::Right || action == KeyAction::DropOne;
 }
 
 }  // namespace tumbix

@@ -20,11 +20,11 @@ QMessageBox* ShowNotice(MainWindow& window) {
     FillColumn(window, x, 1);
     window.Timer1Timer();
     QMessageBox* notice = nullptr;
-    QTest::qWaitFor([&] {
+    const bool shown = QTest::qWaitFor([&] {
         notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         return notice != nullptr && notice->isVisible();
     });
-    return notice;
+    return shown ? notice : nullptr;
 }
 
 void Press(QWidget* target, Qt::Key key, bool autoRepeat) {

@@ -1,0 +1,33 @@
+// The player's comforts beyond the settings dialog: the zoom of the well and counters, and the
+// game's own key repeat. Kept in the store under keys of their own, chosen from the settings
+// menu.
+#pragma once
+
+#include <array>
+
+namespace tumbix {
+
+class SettingsStore;
+
+struct ComfortOptions {
+    int zoom = 1;               // the well, the preview and the counters drawn 1 to 4 times
+    bool ownRepeat = false;     // held move and drop keys repeat at the game's pace, not the
+                                // desktop's
+    int repeatDelayMs = 200;    // from the press to the first repeat
+    int repeatIntervalMs = 50;  // between repeats
+};
+
+// The choices the settings menu offers.
+inline constexpr std::array<int, 4> kZooms = {1, 2, 3, 4};
+inline constexpr std::array<int, 5> kRepeatDelays = {150, 200, 250, 300, 400};
+inline constexpr std::array<int, 4> kRepeatIntervals = {30, 50, 70, 100};
+
+// Stored under keys of their own in Setup: Zoom, OwnKeyRepeat, KeyRepeatDelay and
+// KeyRepeatInterval; a hand-edited value outside what the menu offers reads as the nearest it
+// offers.
+ComfortOptions LoadComfortOptions(const SettingsStore& store);
+// Stores them in one write; a store that cannot be written is let be (the choice still holds
+// until the program ends).
+void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noexcept;
+
+}  // namespace tumbix

@@ -1,0 +1,198 @@
+// The player's comforts: the zoom of the well, the preview and the counters, kept for the
+// next start; and the game's own key repeat.
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+#include "core/layout.h"
+#include "tests/widget/app/window_fixture.h"
+
+using namespace tumbix;
+using namespace tumbix::test;
+
+namespace {
+
+void SendKey(MainWindow& window, QEvent::Type type, Qt::Key key, bool autoRepeat) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QCoreApplication::sendEvent(window.windowHandle(), &event);
+}
+
+// The tile as a zoomed canvas shows it: each pixel a z x z square.
+QImage Enlarged(const QImage& tile, int z) {
+    return tile.scaled(tile.size() * z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
+QImage SquareAt(const QImage& canvas, int x, int y, int side) {
+    QImage square = canvas.copy(x, y, side, side);
+    square.setDevicePixelRatio(1);
+    return square;
+}
+
+}  // namespace
+
+class TestWindowComfort : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { config_ = std::make_unique<TempConfig>(); }
+    void cleanup() { config_.reset(); }
+
+    void zoomScalesTheLayout_data();
+    void zoomScalesTheLayout();
+    void zoomDuringPlayKeepsTheGameAndThePicture();
+    void zoomIsKeptAndReadBackWithinTheChoices_data();
+    void zoomIsKeptAndReadBackWithinTheChoices();
+    void ownRepeatFollowsTheHeldKey();
+    void ownRepeatLetsGoOnPauseAndFocusLoss();
+    void withoutOwnRepeatTheDesktopsRepeatsAct();
+
+  private:
+    std::unique_ptr<TempConfig> config_;
+};
+
+void TestWindowComfort::zoomScalesTheLayout_data() {
+    QTest::addColumn<int>("zoom");
+    for (int z : {1, 2, 3, 4}) {
+        QTest::addRow("%dx", z) << z;
+    }
+}
+
+void TestWindowComfort::zoomScalesTheLayout() {
+    QFETCH(int, zoom);
+    auto window = ShowWindow();
+    window->SetZoom(zoom);
+    QCOMPARE(window->Zoom(), zoom);
+    const WindowLayout l = LayoutFor(8, 25);
+    QCOMPARE(window->clientArea()->size(), QSize(l.clientWidth, l.clientHeight) * zoom);
+    QCOMPARE(window->wellCanvas()->geometry(), QRect(l.well.left * zoom, l.well.top * zoom,
+                                                     l.well.width * zoom, l.well.height * zoom));
+    QCOMPARE(window->previewCanvas()->geometry(),
+             QRect(l.preview.left * zoom, l.preview.top * zoom, 48 * zoom, 48 * zoom));
+    QCOMPARE(window->counterPanel()->geometry(),
+             QRect(l.panel.left * zoom, l.panel.top * zoom, 73 * zoom, 259 * zoom));
+    const Rect& score = CounterPanelLayout().counter[0];
+    QCOMPARE(window->counterBox(Counter::Score)->geometry(),
+             QRect(score.left * zoom, score.top * zoom, score.width * zoom, score.height * zoom));
+    QCOMPARE(window->counterBox(Counter::Score)->font().pixelSize(), 15 * zoom);
+    QCOMPARE(window->counterPanel()->font().pixelSize(), 17 * zoom);
+
+    // Tiles drawn at the zoom are the 16-pixel drawings, every pixel a square: crisp.
+    StartWithoutTicks(*window);
+    const PiecePosition at = window->game().position();
+    const int side = kTileSize * zoom;
+    QCOMPARE(SquareAt(window->wellCanvas()->Canvas(), at.x * side, at.y * side, side),
+             Enlarged(Tile(window->game().queue().current[0]), zoom));
+}
+
+void TestWindowComfort::zoomDuringPlayKeepsTheGameAndThePicture() {
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+    QTRY_VERIFY(!window->InStep());
+    const QImage before = window->wellCanvas()->Canvas();
+    const QString kazu = window->counterBox(Counter::Kazu)->text();
+    window->SetZoom(3);
+    QCOMPARE(window->windowTitle(), Title(GameState::Playing));
+    QVERIFY(window->timer1().Enabled());
+    QCOMPARE(window->counterBox(Counter::Kazu)->text(), kazu);
+    QImage after = window->wellCanvas()->Canvas();
+    after.setDevicePixelRatio(1);
+    QImage expected = Enlarged(before, 3);
+    expected.setDevicePixelRatio(1);
+    QCOMPARE(after, expected);
+    // ...and the game goes on at the new size.
+    const int x = window->game().position().x;
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+    QCOMPARE(window->game().position().x, x - 1);
+}
+
+void TestWindowComfort::zoomIsKeptAndReadBackWithinTheChoices_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("none: 1x") << QByteArray() << 1;
+    QTest::newRow("3") << QByteArray("[Setup]\nZoom=3\n") << 3;
+    QTest::newRow("9: the largest") << QByteArray("[Setup]\nZoom=9\n") << 4;
+    QTest::newRow("0: the smallest") << QByteArray("[Setup]\nZoom=0\n") << 1;
+    QTest::newRow("not a number: 1x") << QByteArray("[Setup]\nZoom=big\n") << 1;
+}
+
+void TestWindowComfort::zoomIsKeptAndReadBackWithinTheChoices() {
+    QFETCH(QByteArray, stored);
+    QFETCH(int, zoom);
+    if (!stored.isEmpty()) {
+        config_->Write(stored);
+    }
+    {
+        auto window = ShowWindow();
+        QCOMPARE(window->Zoom(), zoom);
+        QCOMPARE(window->wellCanvas()->width(), 128 * zoom);
+        window->SetZoom(2);
+    }
+    QVERIFY2(config_->Read().contains("Zoom=2"), config_->Read().constData());
+    auto again = ShowWindow();
+    QCOMPARE(again->Zoom(), 2);
+}
+
+void TestWindowComfort::ownRepeatFollowsTheHeldKey() {
+    auto window = ShowWindow();
+    window->SetKeyRepeat(true, 150, 30);
+    window->settings().SizeX = 20;
+    Trigger(*window, "Stop");
+    StartWithoutTicks(*window);
+    const int start = window->game().position().x;
+
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Right, false);
+    QCOMPARE(window->game().position().x, start + 1);  // the press itself acts at once
+    // The desktop's own repeats are let go: the game repeats at its own pace.
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Right, true);
+    QCOMPARE(window->game().position().x, start + 1);
+    QTRY_VERIFY(window->game().position().x >= start + 3);
+    SendKey(*window, QEvent::KeyRelease, Qt::Key_Right, false);
+    const int released = window->game().position().x;
+    QTest::qWait(200);
+    QCOMPARE(window->game().position().x, released);
+
+    // A second key held over the first repeats instead; let go, the first one goes on.
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Left, false);
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Right, false);
+    const int both = window->game().position().x;
+    QTRY_VERIFY(window->game().position().x >= both + 2);
+    SendKey(*window, QEvent::KeyRelease, Qt::Key_Right, false);
+    const int left = window->game().position().x;
+    QTRY_VERIFY(window->game().position().x <= left - 2);
+    SendKey(*window, QEvent::KeyRelease, Qt::Key_Left, false);
+}
+
+void TestWindowComfort::ownRepeatLetsGoOnPauseAndFocusLoss() {
+    auto window = ShowWindow();
+    window->SetKeyRepeat(true, 150, 30);
+    StartWithoutTicks(*window);
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Down, false);  // drop one row, held
+    Trigger(*window, "Pause");
+    const int y = window->game().position().y;
+    QTest::qWait(300);
+    Trigger(*window, "Pause");  // playing again: the key was let go while paused
+    QTest::qWait(300);
+    QCOMPARE(window->game().position().y, y);
+
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Down, false);
+    window->ApplicationActivated(false);  // the release will go to another program
+    const int held = window->game().position().y;
+    QTest::qWait(300);
+    QCOMPARE(window->game().position().y, held);
+}
+
+void TestWindowComfort::withoutOwnRepeatTheDesktopsRepeatsAct() {
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    const int x = window->game().position().x;
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Left, false);
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Left, true);
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Left, true);
+    QCOMPARE(window->game().position().x, x - 3);
+    QTest::qWait(300);
+    QCOMPARE(window->game().position().x, x - 3);
+}
+
+TUMBIX_WINDOW_TEST_MAIN(TestWindowComfort)
+#include "tst_window_comfort.moc"
