@@ -1,6 +1,6 @@
 # Sourced by the end-to-end tests and bench/run: an X display of their own (Xvfb, 1280x1024,
-# 24 bits, on a free display number that Xvfb picks itself) with openbox as the window
-# manager, stopped when the sourcing shell exits.
+# 24 bits unless XVFB_SCREEN names another size, on a free display number that Xvfb picks
+# itself) with openbox as the window manager, stopped when the sourcing shell exits.
 #
 #   source tests/e2e/xvfb_session.sh
 #   trap cleanup EXIT          # the caller's own trap, if any, is set first
@@ -57,7 +57,7 @@ xvfb_session_start() {
 $previous" EXIT
 
   xvfb_session_dir=$(mktemp -d)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp \
     3>"$xvfb_session_dir/display" >"$xvfb_session_dir/xvfb.log" 2>&1 &
   xvfb_session_pids+=($!)
   if ! xvfb_session_wait 15 test -s "$xvfb_session_dir/display"; then
