@@ -25,10 +25,11 @@ ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     ComfortOptions options;
     options.zoom = Nearest(store.ReadInteger("Setup", "Zoom", defaults.zoom), kZooms);
     options.ownRepeat = store.ReadBool("Setup", "OwnKeyRepeat", defaults.ownRepeat);
-    options.repeatDelayMs =
-        Nearest(store.ReadInteger("Setup", "KeyRepeatDelay", defaults.repeatDelayMs), kRepeatDelays);
-    options.repeatIntervalMs = Nearest(
-        store.ReadInteger("Setup", "KeyRepeatInterval", defaults.repeatIntervalMs), kRepeatIntervals);
+    options.repeatDelayMs = Nearest(
+        store.ReadInteger("Setup", "KeyRepeatDelay", defaults.repeatDelayMs), kRepeatDelays);
+    options.repeatIntervalMs =
+        Nearest(store.ReadInteger("Setup", "KeyRepeatInterval", defaults.repeatIntervalMs),
+                kRepeatIntervals);
     return options;
 }
 

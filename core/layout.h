@@ -12,9 +12,9 @@ inline constexpr int32_t kTileSize = 16;
 struct WindowLayout {
     int32_t clientWidth = 0;
     int32_t clientHeight = 0;
-    Rect well;     // GG, the playfield
-    Rect preview;  // NG, the preview box; pieces go in its middle column
-    Rect panel;    // Panel2, the counters
+    Rect well;     // the well
+    Rect preview;  // the preview box; pieces go in its middle column
+    Rect panel;    // the counter panel
 };
 
 // For the default 8 x 25 well: client 221 x 404, well 128 x 400 at (0, 2), preview at

@@ -96,7 +96,7 @@ bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left) noexcep
     try {
         WriteWindowPosition(store, top, left);
         return true;
-    } catch (const std::exception&) {
+    } catch (const RegistryError&) {
         // Closing goes on: a position that cannot be kept is simply forgotten.
         return false;
     }
