@@ -1,17 +1,25 @@
-// Polls the open joystick on the window thread; no polling without one.
+// Polls the joystick in use on the window thread; looks for one only when told that something
+// changed, by the device folder or by the library.
 #include "app/joystick_poller.h"
 
+#include "app/device_node_watch.h"
 #include "app/sdl_loader.h"
 
 namespace tumbix {
 
-JoystickPoller::JoystickPoller(Handler handler, Opener open, QObject* parent)
-    : QObject(parent),
-      handler_(std::move(handler)),
-      open_(open ? std::move(open) : Opener(&OpenJoystickThroughSdl)) {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(kPeriodMs);
-    connect(&timer_, &QTimer::timeout, this, &JoystickPoller::Poll);
+JoystickPoller::JoystickPoller(Handler handler, JoystickSources sources, QObject* parent)
+    : QObject(parent), handler_(std::move(handler)), sources_(std::move(sources)) {
+    if (!sources_.open) {
+        sources_.open = &OpenJoystickThroughSdl;
+    }
+    if (!sources_.watch) {
+        sources_.watch = &WatchJoysticksThroughSdl;
+    }
+    pollTimer_.setTimerType(Qt::PreciseTimer);
+    pollTimer_.setInterval(kPeriodMs);
+    connect(&pollTimer_, &QTimer::timeout, this, &JoystickPoller::Poll);
+    settleTimer_.setSingleShot(true);
+    connect(&settleTimer_, &QTimer::timeout, this, &JoystickPoller::SettleCheck);
 }
 
 JoystickPoller::~JoystickPoller() {
@@ -19,25 +27,78 @@ JoystickPoller::~JoystickPoller() {
 }
 
 bool JoystickPoller::Open() {
-    if (!device_) {
-        device_ = open_();
+    if (!following_) {
+        following_ = true;
+        nodeWatch_ = std::make_unique<DeviceNodeWatch>(sources_.nodeFolder);
+        connect(nodeWatch_.get(), &DeviceNodeWatch::Changed, this, &JoystickPoller::NodesChanged);
     }
-    if (device_) {
-        timer_.start();
-    }
-    return device_ != nullptr;
+    CheckDevices();
+    return IsOpen();
 }
 
 void JoystickPoller::Release() {
-    timer_.stop();
+    following_ = false;
+    // The library's watch goes first: once it is gone, no other thread calls PostCheck.
+    libraryWatch_.reset();
+    nodeWatch_.reset();
+    settleTimer_.stop();
+    pollTimer_.stop();
     device_.reset();
+}
+
+void JoystickPoller::CheckDevices() {
+    if (!following_ || device_) {
+        return;  // the joystick in use stays in use until it goes
+    }
+    device_ = sources_.open();
+    if (!libraryWatch_) {
+        // The library may have been loaded just now, by the opener or by the sound.
+        libraryWatch_ = sources_.watch([this] { PostCheck(); });
+    }
+    if (device_) {
+        settleTimer_.stop();
+        pollTimer_.start();
+        emit Attached();
+    }
+}
+
+void JoystickPoller::NodesChanged() {
+    if (device_) {
+        return;
+    }
+    settleStep_ = 0;
+    settleTimer_.start(kSettleCheckMs[0]);
+}
+
+void JoystickPoller::SettleCheck() {
+    CheckDevices();
+    if (!device_ && ++settleStep_ < kSettleCheckMs.size()) {
+        settleTimer_.start(kSettleCheckMs[settleStep_]);
+    }
+}
+
+void JoystickPoller::PostCheck() {
+    if (!checkPosted_.exchange(true)) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                checkPosted_.store(false);
+                CheckDevices();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void JoystickPoller::Poll() {
     int32_t buttons = 0;
     uint16_t x = 32768;
     uint16_t y = 32768;
-    device_->Read(buttons, x, y);
+    if (!device_->Read(buttons, x, y)) {
+        pollTimer_.stop();
+        device_.reset();
+        CheckDevices();  // another joystick may be there still
+        return;
+    }
     handler_(buttons, x, y);
 }
 

@@ -197,9 +197,10 @@ void MainWindow::OpenDevices() {
             std::make_unique<JoystickPoller>([this](int32_t buttons, uint16_t x, uint16_t y) {
                 PlayerInput(InputMessage::Joy(buttons, x, y));
             });
-        if (joystick_->Open()) {
-            PrepareSound();  // a joystick plays without a key or a click; SDL is loaded for it
-        }
+        // A joystick plays without a key or a click: the sound gets ready as one opens, at
+        // start or plugged in later (SDL is loaded for it by then).
+        connect(joystick_.get(), &JoystickPoller::Attached, this, &MainWindow::PrepareSound);
+        joystick_->Open();
     }
 }
 

@@ -94,8 +94,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void Timer1Timer();
     // The window system asked for a repaint: rebuild both paint boxes from the game.
     void FormPaint();
-    // Opens the sound output and looks for the joystick (done shortly after the window is
-    // shown).
+    // Opens the sound output and the joystick, and follows joysticks plugged in and out from
+    // then on (done shortly after the window is shown).
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);

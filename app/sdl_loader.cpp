@@ -101,6 +101,11 @@ std::unique_ptr<JoystickDevice> OpenJoystickThroughSdl() {
     return api != nullptr ? api->openJoystick() : nullptr;
 }
 
+std::unique_ptr<JoystickChangeWatch> WatchJoysticksThroughSdl(std::function<void()> changed) {
+    const SdlModuleApi* api = loadedApi.load(std::memory_order_acquire);
+    return api != nullptr ? api->watchJoysticks(std::move(changed)) : nullptr;
+}
+
 bool SdlModuleLoaded() {
     return loadedApi.load(std::memory_order_acquire) != nullptr;
 }

@@ -3,6 +3,7 @@
 // first frame or in the memory of a game that has not used them yet.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,10 +24,14 @@ void SetSdlModuleFile(std::string path);
 // takes). Without the module or SDL: a silent player that keeps every sound's length.
 std::unique_ptr<SoundPlayer> OpenSoundThroughSdl();
 
-// Joystick 0 through SDL, or null. SDL is loaded for it only when SDL is in the process
-// already or a joystick device is listed (JoystickDeviceListed); without the module or SDL
-// the game has no joystick.
+// The first joystick present through SDL, or null. SDL is loaded for it only when SDL is in
+// the process already or a joystick device is listed (JoystickDeviceListed); without the
+// module or SDL the game has no joystick.
 std::unique_ptr<JoystickDevice> OpenJoystickThroughSdl();
+
+// SDL's news of joysticks added and removed (WatchSdlJoysticks in the module), or null while
+// the module is not loaded: this never loads it.
+std::unique_ptr<JoystickChangeWatch> WatchJoysticksThroughSdl(std::function<void()> changed);
 
 // Whether the module has been loaded into this process (it is never unloaded).
 bool SdlModuleLoaded();

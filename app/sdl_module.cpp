@@ -5,6 +5,6 @@
 
 extern "C" __attribute__((visibility("default"))) const tumbix::SdlModuleApi* tumbix_sdl_module() {
     static const tumbix::SdlModuleApi api{tumbix::kSdlModuleVersion, &tumbix::CreateSdlSoundPlayer,
-                                          &tumbix::OpenSdlJoystick};
+                                          &tumbix::OpenSdlJoystick, &tumbix::WatchSdlJoysticks};
     return &api;
 }

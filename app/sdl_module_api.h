@@ -1,6 +1,7 @@
 // What the module holding every SDL call offers the program that loads it.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/joystick_device.h"
@@ -11,7 +12,7 @@ namespace tumbix {
 // The module's one exported function, by name, and the version of the table it returns; the
 // two sides are built together, the version only guards against a stale module file.
 inline constexpr char kSdlModuleEntry[] = "tumbix_sdl_module";
-inline constexpr int kSdlModuleVersion = 1;
+inline constexpr int kSdlModuleVersion = 2;
 
 struct SdlModuleApi {
     int version;
@@ -19,6 +20,8 @@ struct SdlModuleApi {
     std::unique_ptr<SoundPlayer> (*openSound)();
     // OpenSdlJoystick (app/sdl_joystick.h).
     std::unique_ptr<JoystickDevice> (*openJoystick)();
+    // WatchSdlJoysticks (app/sdl_joystick.h).
+    std::unique_ptr<JoystickChangeWatch> (*watchJoysticks)(std::function<void()> changed);
 };
 
 using SdlModuleEntry = const SdlModuleApi* (*)();

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "resources/sounds/builtin_sounds.h"
+#include "sound/sdl_subsystem.h"
 #include "sound/sound_file.h"
 
 namespace tumbix {
@@ -116,7 +117,7 @@ class SdlSoundPlayer final : public SoundPlayer {
             SDL_CloseAudioDevice(device_);
         }
         if (subsystem_) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            StopSdlSubsystem(SDL_INIT_AUDIO);
         }
     }
 
@@ -145,14 +146,12 @@ class SdlSoundPlayer final : public SoundPlayer {
   private:
     // Opens the device once to learn its format, and closes it again until a sound is due.
     void ProbeDevice() {
-        // SDL would otherwise turn SIGINT and SIGTERM into quit events nobody reads.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        if (!StartSdlSubsystem(SDL_INIT_AUDIO)) {
             return;  // no audio at all: silent mode
         }
         subsystem_ = true;
         if (!OpenDevice(&spec_)) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            StopSdlSubsystem(SDL_INIT_AUDIO);
             subsystem_ = false;
             return;
         }

@@ -4,7 +4,7 @@
 
 #ifdef TUMBIX_STAND_IN_VERSION
 extern "C" __attribute__((visibility("default"))) const tumbix::SdlModuleApi* tumbix_sdl_module() {
-    static const tumbix::SdlModuleApi api{TUMBIX_STAND_IN_VERSION, nullptr, nullptr};
+    static const tumbix::SdlModuleApi api{TUMBIX_STAND_IN_VERSION, nullptr, nullptr, nullptr};
     return &api;
 }
 #else
