@@ -8,7 +8,11 @@
 namespace tumbix {
 
 JoystickPoller::JoystickPoller(Handler handler, JoystickSources sources, QObject* parent)
-    : QObject(parent), handler_(std::move(handler)), sources_(std::move(sources)) {
+    : QObject(parent),
+      handler_(std::move(handler)),
+      sources_(std::move(sources)),
+      pollTimer_(this),
+      settleTimer_(this) {
     if (!sources_.open) {
         sources_.open = &OpenJoystickThroughSdl;
     }

@@ -71,7 +71,7 @@ class JoystickPoller : public QObject {
     JoystickSources sources_;
     bool following_ = false;
     std::unique_ptr<JoystickDevice> device_;
-    QTimer pollTimer_;
+    QTimer pollTimer_;  // children: every timer event of the poller is to one of its own
     QTimer settleTimer_;
     size_t settleStep_ = 0;
     std::unique_ptr<DeviceNodeWatch> nodeWatch_;

@@ -1,9 +1,12 @@
-// The joystick poller through SDL's virtual joystick: joystick 0 is opened, and its stick
-// and buttons become moves; without a joystick nothing is polled.
+// The joystick poller through SDL's virtual joysticks: a joystick there at start is opened,
+// and its stick and buttons become moves; a game controller plugged in after start, pulled
+// out and plugged in again moves the piece each time; without a joystick nothing is polled.
 #include <SDL.h>
 
 #include <QTest>
 
+#include "app/joystick_poller.h"
+#include "tests/support/virtual_pad.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
@@ -25,6 +28,35 @@ class TimerEventCounter : public QObject {
     }
 };
 
+// Counts the timer events of the joystick poller's own timers.
+class PollerTimerCounter : public QObject {
+  public:
+    PollerTimerCounter() { qApp->installEventFilter(this); }
+    ~PollerTimerCounter() override { qApp->removeEventFilter(this); }
+    int count = 0;
+
+    // Whether a stretch of `ms` went by without one, waiting for it up to ten seconds: a
+    // released joystick may still be read once or twice.
+    bool FallsQuietFor(int ms) {
+        for (QDeadlineTimer deadline(10000); !deadline.hasExpired();) {
+            const int before = count;
+            QTest::qWait(ms);
+            if (count == before) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Timer && qobject_cast<JoystickPoller*>(watched->parent())) {
+            ++count;
+        }
+        return false;
+    }
+};
+
 }  // namespace
 
 class TestWindowJoystick : public QObject {
@@ -38,6 +70,7 @@ class TestWindowJoystick : public QObject {
 
     void noJoystickNoPolling();
     void virtualStickAndButtonsMoveThePiece();
+    void controllerPluggedInAfterStartMovesThePieceEachTimeItIsIn();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -99,6 +132,36 @@ void TestWindowJoystick::virtualStickAndButtonsMoveThePiece() {
     window->close();
     SDL_JoystickClose(stick);
     SDL_JoystickDetachVirtual(index);
+}
+
+void TestWindowJoystick::controllerPluggedInAfterStartMovesThePieceEachTimeItIsIn() {
+    QCOMPARE(SDL_NumJoysticks(), 0);
+    TestServices services;
+    auto window = ShowWindow(services);  // no joystick yet
+    StartWithoutTicks(*window);
+    PollerTimerCounter polls;
+    QTest::qWait(200);
+    QCOMPARE(polls.count, 0);
+
+    // In, out, in again: the D-pad moves the piece to one side, then to the other.
+    const struct {
+        int dpad;
+        int direction;
+    } rounds[] = {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, -1}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1}};
+    for (const auto& round : rounds) {
+        test::VirtualPad pad(test::VirtualPad::Kind::Controller);
+        QVERIFY2(pad.Attached(), SDL_GetError());
+        const int x0 = window->game().position().x;
+        pad.SetButton(round.dpad, true);
+        QTRY_VERIFY_WITH_TIMEOUT((window->game().position().x - x0) * round.direction > 0, 10000);
+        pad.SetButton(round.dpad, false);
+        // A joystick plays without a key or a click: the sound gets ready as one opens.
+        QVERIFY(services.sounds->prepared > 0);
+
+        pad.Detach();
+        QVERIFY2(polls.FallsQuietFor(200), "the joystick is still polled after it has gone");
+    }
+    window->close();
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowJoystick)
