@@ -158,8 +158,12 @@ TEST_F(SdlJoystick, ReadsNothingOnceRemoved) {
 
 TEST_F(SdlJoystick, WatchHearsOfJoysticksAddedAndRemovedWhileItLives) {
     std::atomic<int> news{0};
+    EXPECT_EQ(WatchJoysticksThroughSdl([&news] { ++news; }), nullptr);  // never loads SDL
+    // A look for a joystick loads the module, as SDL is in this process.
+    EXPECT_EQ(OpenJoystickThroughSdl(), nullptr);
+    ASSERT_TRUE(SdlModuleLoaded());
     auto watch = WatchJoysticksThroughSdl([&news] { ++news; });
-    ASSERT_NE(watch, nullptr);  // the module is loaded by now
+    ASSERT_NE(watch, nullptr);
     {
         VirtualPad pad(VirtualPad::Kind::Controller);
         EXPECT_EQ(news.load(), 1);
