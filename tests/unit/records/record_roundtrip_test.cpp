@@ -149,7 +149,8 @@ TEST(GameRecord, OneEventChangedIsRejected) {
     std::string extraDrop = record;
     const size_t start = extraDrop.find("\nstart");
     ASSERT_NE(start, std::string::npos);
-    extraDrop.insert(extraDrop.find('\n', start + 1) + 1, "action 1\n");
+    const size_t afterStart = extraDrop.find('\n', start + 1) + 1;
+    extraDrop = extraDrop.substr(0, afterStart) + "action 1\n" + extraDrop.substr(afterStart);
     const sim::VerifyResult dropped = Verify(extraDrop);
     EXPECT_EQ(dropped.status, 1) << dropped.message;
 
@@ -157,7 +158,8 @@ TEST(GameRecord, OneEventChangedIsRejected) {
     std::string otherClock = record;
     const size_t clock = otherClock.find("\nclock ");
     ASSERT_NE(clock, std::string::npos);
-    otherClock.insert(clock + 7, "1");
+    // (Spliced rather than insert(): GCC 12 at -O3 warns falsely about insert's memcpy.)
+    otherClock = otherClock.substr(0, clock + 7) + "1" + otherClock.substr(clock + 7);
     EXPECT_EQ(Verify(otherClock).status, 1);
 
     // A stated counter that the game never reached.
