@@ -325,10 +325,7 @@ void MainWindow::BuildClientArea() {
     counterPanel_->setEnabled(false);
 
     // The lowered box around the client area, drawn over the edges of the well.
-    bevel_ = new QFrame(clientArea_);
-    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel_->setLineWidth(1);
-    bevel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bevel_ = new SunkenBox(clientArea_);
 }
 
 QWidget* MainWindow::counterPanel() const {

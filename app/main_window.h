@@ -26,6 +26,7 @@
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/periodic_timer.h"
+#include "components/sunken_box.h"
 #include "core/game.h"
 #include "core/paint.h"
 #include "core/rect.h"
@@ -226,7 +227,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     TileSet tiles_;
 
     QWidget* clientArea_ = nullptr;
-    QFrame* bevel_ = nullptr;
+    SunkenBox* bevel_ = nullptr;
     TileCanvas* wellCanvas_ = nullptr;
     TileCanvas* previewCanvas_ = nullptr;
     EtchedPanel* counterPanel_ = nullptr;

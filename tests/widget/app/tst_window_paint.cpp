@@ -59,6 +59,7 @@ class TestWindowPaint : public QObject {
     void idleAfterGameOverShowsFinalBoardOnly();
     void blockDesignForAnyNonZeroBmp();
     void exposeRepaints();
+    void lowerBoxSurvivesTheWellsOwnRepaints();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -123,6 +124,42 @@ void TestWindowPaint::exposeRepaints() {
     window->show();
     QTRY_VERIFY(WellSquare(*window, 0, 24) == Tile(7));
     QVERIFY(WellSquare(*window, 7, 24) == Tile(8));
+}
+
+void TestWindowPaint::lowerBoxSurvivesTheWellsOwnRepaints() {
+    // The well repaints only the squares that change; the lowered box over the client area's
+    // edges is drawn again where they touch it, and left alone elsewhere. What the screen
+    // shows after moves along both walls and landings is what a full repaint gives.
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QWindow* handle = window->windowHandle();
+    // The last moves take the new piece to the left wall after the landings' repaints.
+    const Qt::Key moves[] = {Qt::Key_Left,  Qt::Key_Left,  Qt::Key_Left,  Qt::Key_Space,
+                             Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right,
+                             Qt::Key_Space, Qt::Key_Up,    Qt::Key_Left,  Qt::Key_Left,
+                             Qt::Key_Left,  Qt::Key_Down};
+    for (Qt::Key key : moves) {
+        QTest::keyClick(handle, key);
+    }
+    QCoreApplication::processEvents();
+    QWidget* client = window->wellCanvas()->parentWidget();
+    const QRect area(client->mapTo(window.get(), QPoint(0, 0)), client->size());
+    const QImage shown =
+        window->screen()
+            ->grabWindow(window->winId(), area.x(), area.y(), area.width(), area.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage full = client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), full.size());
+    QVERIFY(shown == full);
+    // And the box is there: its outer left line runs down the whole side, over the well's
+    // first column, in a colour of its own.
+    const QRgb line = shown.pixel(0, 1);
+    QVERIFY(line != client->palette().color(QPalette::Window).rgb());
+    QVERIFY(line != qRgb(0, 0, 0));
+    for (int y = 1; y < shown.height() - 1; ++y) {
+        QVERIFY2(shown.pixel(0, y) == line, qPrintable(QString("row %1").arg(y)));
+    }
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowPaint)
