@@ -37,20 +37,28 @@ class HastyKeyFilter : public QObject {
         const bool hasty =
             key->isAutoRepeat() || shown_.elapsed() < guard_.count() || QuickAgain(*key);
         if (type == QEvent::KeyRelease) {
-            released_[key->key()] = shown_.elapsed();
+            released_[key->key()] = {shown_.elapsed(), key->timestamp()};
         }
         return hasty;
     }
 
     // A press of a key let go only a moment ago: the window system's repeat of a held key
     // that Qt could not tell as one (it pairs a repeat's release and press only when both have
-    // arrived). No hand presses a key again this fast.
+    // arrived). No hand presses a key again this fast. The window system's own times of the two
+    // events count first: on a busy machine they may reach the program further apart than
+    // they happened.
     bool QuickAgain(const QKeyEvent& key) const {
         if (key.type() != QEvent::KeyPress) {
             return false;
         }
         const auto it = released_.find(key.key());
-        return it != released_.end() && shown_.elapsed() - it->second < kRepeatGapMs;
+        if (it == released_.end()) {
+            return false;
+        }
+        const Release& release = it->second;
+        const bool stamped = release.stamp != 0 && key.timestamp() >= release.stamp;
+        return (stamped && key.timestamp() - release.stamp < kRepeatGapMs) ||
+               shown_.elapsed() - release.arrived < kRepeatGapMs;
     }
 
   private:
@@ -67,10 +75,15 @@ class HastyKeyFilter : public QObject {
 
     static constexpr qint64 kRepeatGapMs = 40;
 
+    struct Release {
+        qint64 arrived;  // since the box appeared
+        quint64 stamp;   // the window system's time of the event, 0 when it gave none
+    };
+
     QPointer<QWidget> box_;
     std::chrono::milliseconds guard_;
     QElapsedTimer shown_;
-    std::map<int, qint64> released_;  // when each key was last let go, since the box appeared
+    std::map<int, Release> released_;  // when each key was last let go
 };
 
 }  // namespace

@@ -57,6 +57,7 @@ void TestWindowNotice::hastyAndHeldKeysLeaveItOpen() {
     QVERIFY(notice != nullptr);
     QCOMPARE(notice->text(), QString("   GameOver!"));
     QWidget* button = notice->focusWidget() != nullptr ? notice->focusWidget() : notice;
+    const QPointer<QMessageBox> watched(notice);  // a closed notice is deleted
 
     // At once: Space, Return and Escape go nowhere.
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape}) {
@@ -75,9 +76,21 @@ void TestWindowNotice::hastyAndHeldKeysLeaveItOpen() {
     QApplication::sendEvent(button, &release);
     QApplication::sendEvent(button, &press);
     QVERIFY(notice->isVisible());
+    // ...even when a busy machine hands each pair over well apart: the window system's own
+    // times of the events show them as one moment (a press let through would leave the button
+    // down, and the next repeat's release would click it).
+    for (quint64 stamp : {50000, 50033, 50066}) {
+        QKeyEvent lateRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+        QKeyEvent latePress(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        lateRelease.setTimestamp(stamp);
+        latePress.setTimestamp(stamp);
+        QApplication::sendEvent(button, &lateRelease);
+        QTest::qWait(100);
+        QVERIFY2(!watched.isNull() && watched->isVisible(), "a late repeat closed the notice");
+        QApplication::sendEvent(button, &latePress);
+    }
     QTest::qWait(60);
     // A fresh press closes it, and the game's end goes on.
-    QPointer<QMessageBox> watched(notice);
     Press(button, Qt::Key_Space, false);
     QTRY_VERIFY(watched.isNull() || !watched->isVisible());
     QTRY_VERIFY(!window->InStep());
