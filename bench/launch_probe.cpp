@@ -1,5 +1,7 @@
 // Starts a program and prints how long it took to put its first frame on the screen and how
-// much memory it holds a while later; or prints the CPU share a running process uses.
+// much memory it holds a while later; or how long any program took until the window manager
+// mapped its window; or prints the CPU share a running process uses.
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -203,9 +207,66 @@ int Start(double rssAfterSeconds, char** argv) {
     return 0;
 }
 
+// The realtime of the first top-level window mapped on the root (the frame a window manager
+// maps around a new window, or the window itself without one) before the deadline; 0 if none.
+int64_t FirstMapNs(xcb_connection_t* x, int64_t deadlineNs) {
+    const int fd = xcb_get_file_descriptor(x);
+    for (;;) {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
+            const bool mapped =
+                (event->response_type & 0x7f) == XCB_MAP_NOTIFY &&
+                !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
+            std::free(event);
+            if (mapped) {
+                return RealtimeNs();
+            }
+        }
+        const int64_t left = deadlineNs - RealtimeNs();
+        if (left <= 0 || xcb_connection_has_error(x) != 0) {
+            return 0;
+        }
+        pollfd p{fd, POLLIN, 0};
+        poll(&p, 1, static_cast<int>(std::min<int64_t>(left / 1'000'000 + 1, 1000)));
+    }
+}
+
+// For programs of any toolkit: exec to the window mapped, as a window manager sees it.
+int StartMapped(char** argv) {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x) != 0) {
+        std::fprintf(stderr, "launch_probe: no X display\n");
+        xcb_disconnect(x);
+        return 1;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_request_check(x, xcb_change_window_attributes_checked(x, root, XCB_CW_EVENT_MASK, &mask));
+    pid_t pid = 0;
+    const int64_t t0 = RealtimeNs();
+    const int rc = posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        std::fprintf(stderr, "launch_probe: cannot start %s: %s\n", argv[0], std::strerror(rc));
+        xcb_disconnect(x);
+        return 1;
+    }
+    const int64_t mapped = FirstMapNs(x, t0 + 20'000'000'000);
+    xcb_disconnect(x);
+    if (mapped == 0) {
+        std::fprintf(stderr, "launch_probe: no window of %s was mapped\n", argv[0]);
+        Stop(pid);
+        return 1;
+    }
+    std::printf("mapped_ms=%.2f cpu_ms=%.2f pid=%d\n", static_cast<double>(mapped - t0) / 1e6,
+                static_cast<double>(RunNs(pid)) / 1e6, static_cast<int>(pid));
+    std::fflush(stdout);
+    Stop(pid);
+    return 0;
+}
+
 int Usage() {
     std::fprintf(stderr,
                  "usage: launch_probe start [--rss-after SECONDS] PROGRAM [ARGS...]\n"
+                 "       launch_probe map PROGRAM [ARGS...]\n"
                  "       launch_probe cpu PID SECONDS\n");
     return 2;
 }
@@ -222,6 +283,9 @@ int main(int argc, char** argv) {
             return Usage();
         }
         return Cpu(static_cast<pid_t>(pid), seconds);
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "map") == 0) {
+        return StartMapped(argv + 2);
     }
     if (argc >= 3 && std::strcmp(argv[1], "start") == 0) {
         double rssAfter = 0;
