@@ -9,34 +9,8 @@ set -uo pipefail
 app_bin=${1:?usage: comfort_e2e.sh PATH/TO/tumbix TILE_BMP_FOLDER [SHOT_FOLDER]}
 tiles=${2:?usage: comfort_e2e.sh PATH/TO/tumbix TILE_BMP_FOLDER [SHOT_FOLDER]}
 shots=${3:-}
-for tool in xdotool xwininfo import convert compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
-eventually() {  # eventually SECONDS COMMAND...
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/e2e_common.sh"
+e2e_require xdotool xwininfo import convert compare
 
 # Tall enough for the window at 3x: the client area of an 8 x 21 well is 1020 pixels high.
 export XVFB_SCREEN=1920x1200x24

@@ -11,34 +11,8 @@ set -uo pipefail
 build=$(realpath "${1:?usage: install_e2e.sh BUILD_DIR SOURCE_DIR [SHOT_FOLDER]}")
 src=$(realpath "${2:?usage: install_e2e.sh BUILD_DIR SOURCE_DIR [SHOT_FOLDER]}")
 shots=${3:+$(realpath -m "$3")}
-for tool in xdotool xprop xclip import identify desktop-file-validate appstreamcli man; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
-eventually() {  # eventually SECONDS COMMAND...
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/e2e_common.sh"
+e2e_require xdotool xprop xclip import identify desktop-file-validate appstreamcli man
 same_text() {  # same_text FILE TEXT: equal but for line breaks at the end
   [ "$(cat "$1")" = "$2" ]
 }

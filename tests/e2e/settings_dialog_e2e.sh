@@ -7,26 +7,9 @@
 set -euo pipefail
 
 app=$(realpath "$1")
-for tool in xdotool import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/e2e_common.sh"
+e2e_require xdotool import
 shots=${2:+$(realpath -m "$2")}
-work=$(mktemp -d)
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do
-    kill "$pid" 2>/dev/null || true
-  done
-  for pid in "${pids[@]}"; do
-    wait "$pid" 2>/dev/null || true
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 fail() {
   echo "settings_dialog_e2e: FAIL: $*" >&2

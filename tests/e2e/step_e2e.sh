@@ -7,34 +7,8 @@
 set -uo pipefail
 
 app_bin=${1:?usage: step_e2e.sh PATH/TO/tumbix [WORK_FOLDER]}
-for tool in xdotool xprop import convert python3; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
-eventually() {  # eventually SECONDS COMMAND...
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/e2e_common.sh"
+e2e_require xdotool xprop import convert python3
 
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit

@@ -7,37 +7,8 @@ set -uo pipefail
 
 app_bin=${1:?usage: window_e2e.sh PATH/TO/tumbix [SCREENSHOT.png]}
 screenshot_out=${2:-}
-for tool in xdotool xprop import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (scripts/install-deps installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
-  sleep 0.3
-  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check NAME COMMAND...
-  local name=$1; shift
-  if "$@"; then echo "PASS: $name"; else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
-# Polls a command until it succeeds, for at most $1 seconds.
-eventually() {
-  local limit=$1; shift
-  local end=$((SECONDS + limit))
-  until "$@"; do
-    [ $SECONDS -ge $end ] && return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/e2e_common.sh"
+e2e_require xdotool xprop import convert
 
 # --- An X display of our own, with a window manager -------------------------------------
 source "$(dirname "$0")/xvfb_session.sh"
