@@ -27,12 +27,10 @@ start_app() {
   "$app_bin" >>"$work/app.log" 2>&1 &
   app=$!
   pids+=($app)
-  find_main() { wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1); [ -n "$wid" ]; }
-  eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+  wait_for_main
   timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
   sleep 0.5
 }
-title() { xdotool getwindowname "$wid" 2>/dev/null; }
 title_is() { [ "$(title)" = "$1" ]; }
 size() { xwininfo -id "$wid" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 size_is() { [ "$(size)" = "$1" ]; }

@@ -46,3 +46,15 @@ eventually() {  # eventually SECONDS COMMAND...
     sleep 0.1
   done
 }
+
+# The program's main window: `find_main` sets wid to the window of process $app titled
+# "Tumbix  ..." (false while there is none), `wait_for_main` waits up to 20 s for it and ends
+# the test with the program's output ($work/app.log) without one, `title` prints its title.
+find_main() {
+  wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1)
+  [ -n "$wid" ]
+}
+wait_for_main() {
+  eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+}
+title() { xdotool getwindowname "$wid" 2>/dev/null; }

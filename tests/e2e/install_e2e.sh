@@ -65,8 +65,7 @@ start_in() {  # start_in FOLDER PROGRAM: sets app and wid (the main window)
   (cd "$1" && exec "$2") >"$work/app.log" 2>&1 &
   app=$!
   pids+=("$app")
-  find_main() { wid=$(xdotool search --all --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -n 1); [ -n "$wid" ]; }
-  eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+  wait_for_main
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
   sleep 0.3
 }

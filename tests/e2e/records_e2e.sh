@@ -28,12 +28,10 @@ start_app() {
   "$app_bin" >>"$work/app.log" 2>&1 &
   app=$!
   pids+=($app)
-  find_main() { wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1); [ -n "$wid" ]; }
-  eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+  wait_for_main
   xdotool windowactivate --sync "$wid" >/dev/null 2>&1
   sleep 0.5
 }
-title() { xdotool getwindowname "$wid" 2>/dev/null; }
 title_is() { [ "$(title)" = "$1" ]; }
 notice_shown() { notice=$(xdotool search --onlyvisible --name '^Tumbix$' 2>/dev/null | head -1); [ -n "$notice" ]; }
 table_shown() { table_window=$(xdotool search --onlyvisible --name '^ハイスコア$' 2>/dev/null | head -1); [ -n "$table_window" ]; }

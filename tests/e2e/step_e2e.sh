@@ -49,8 +49,7 @@ unset XDG_SESSION_TYPE
 app=$!
 pids+=($app)
 
-find_main() { wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1); [ -n "$wid" ]; }
-eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
+wait_for_main
 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
 sleep 1  # the sound device opens once the first frame is up
 

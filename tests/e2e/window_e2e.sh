@@ -23,9 +23,7 @@ unset XDG_SESSION_TYPE
 app=$!
 pids+=($app)
 
-find_main() { wid=$(xdotool search --onlyvisible --pid "$app" --name '^Tumbix  ' 2>/dev/null | head -1); [ -n "$wid" ]; }
-eventually 20 find_main || { echo "FAIL: no main window"; cat "$work/app.log"; exit 1; }
-title() { xdotool getwindowname "$wid" 2>/dev/null; }
+wait_for_main
 title_is() { [ "$(title)" = "$1" ]; }
 focus() { xdotool windowactivate --sync "$wid" >/dev/null 2>&1; sleep 0.2; }
 key() { xdotool key --delay 30 "$@"; }
