@@ -386,6 +386,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         SettlePlacement();
     }
+    if (watched == windowHandle() && event->type() == QEvent::Resize) {
+        // The window changes size only by a layout fit (a new well size, a zoom), and the
+        // window system may apply the new size after the fit's own check has run on the old
+        // one: every new size is checked again.
+        keepOnScreenPending_ = true;
+    }
     if (keepOnScreenPending_ && watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move ||
          event->type() == QEvent::Resize)) {
