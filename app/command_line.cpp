@@ -12,9 +12,7 @@
 #include <QTranslator>
 #include <cstdio>
 
-#if !defined(TUMBIX_VERSION) || !defined(TUMBIX_APP_ID)
-#error "the build defines TUMBIX_VERSION and TUMBIX_APP_ID"
-#endif
+#include "core/version.h"
 
 namespace tumbix {
 

@@ -76,15 +76,6 @@ MainWindowServices SystemServices() {
     return services;
 }
 
-void MainWindow::Guarded(const std::function<void()>& fn) {
-    try {
-        fn();
-    } catch (const std::exception& e) {
-        CenteredMessageDlg(this, QString::fromStdString(e.what()), MessageType::Error,
-                           QMessageBox::Ok, 0);
-    }
-}
-
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -96,7 +87,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     // Held keys repeat at the game's pace while the game takes them.
     repeater_ = new KeyRepeater(
         [this](int32_t vk) {
-            if (game_.State() != GameState::Playing || replaying_ || closed_) {
+            if (game().State() != GameState::Playing || session_.Replaying() || closed_) {
                 return false;
             }
             PlayerInput(InputMessage::Key(vk));
@@ -115,22 +106,12 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     layout->addWidget(clientArea_);
     resumeTimer_.setSingleShot(true);
     resumeTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&resumeTimer_, &QTimer::timeout, this, &MainWindow::ResumeStep);
-    ReplayDriver::Hooks replay;
-    replay.applySetup = [this](const ReplayStep& step) { ApplyReplaySetup(step); };
-    replay.deliver = [this](const GameEvent& event) {
-        Guarded([&] { Deliver(event, StepOrigin::Tick); });
-    };
-    replay.stepWaits = [this] { return InStep(); };
-    replay.tickInterval = [this] { return static_cast<int>(timer1_.Interval()); };
-    replay.finished = [this](bool complete) { EndReplay(complete); };
-    replay_ = new ReplayDriver(std::move(replay), this);
+    connect(&resumeTimer_, &QTimer::timeout, this, &MainWindow::ResumeSession);
     FormCreate();
 }
 
 MainWindow::~MainWindow() {
     if (!closed_) {
-        FinishStepNow();
         FormClose();
     }
     qApp->removeEventFilter(this);
@@ -162,17 +143,18 @@ void MainWindow::FormCreate() {
         }
     });
 
-    game_.Initialise();
-    setWindowTitle(TitleText(game_.State()));
+    session_.SetRecordSink(this);
+    session_.Initialise(NowTime());
+    setWindowTitle(TitleText(game().State()));
     BuildTrayMenu();
-    game_.joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
+    game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 
     PlaceWindow();
-    LoadOptions(*store_, settings_);
-    ReplaceMissingSoundFiles(settings_);
+    LoadOptions(*store_, settings());
+    ReplaceMissingSoundFiles(settings());
 
-    tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp));
-    game_.ResetBoard();
+    tiles_.LoadPieceImages(DesignOfStored(settings().Bmp));
+    game().ResetBoard();
 }
 
 void MainWindow::PlaceWindow() {
@@ -222,7 +204,7 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
                 close();
                 return;
             }
-            Admit(Arrival::Command, [this, command] { RunCommand(command); });
+            Arm(session_.Command(static_cast<int>(command), NowTime()));
         });
         actions_[static_cast<size_t>(command)] = action;
         if (command == Command::Settings) {
@@ -308,7 +290,7 @@ void MainWindow::BuildClientArea() {
         box->setFocusPolicy(Qt::NoFocus);
         box->setFont(GothicFont(15, true));
         box->setTextMargins(0, 0, 0, 0);
-        box->setText(QString::fromStdString(game_.counters().Text(static_cast<Counter>(i))));
+        box->setText(QString::fromStdString(game().counters().Text(static_cast<Counter>(i))));
         const Rect& c = places.counter[i];
         box->setGeometry(c.left, c.top, c.width, c.height);
         counterBoxes_[i] = box;
@@ -340,12 +322,7 @@ void MainWindow::BuildTrayMenu() {
     trayMenu_->addSeparator();
     QAction* centre = trayMenu_->addAction("画面中央へ移動(&D)");
     connect(centre, &QAction::triggered, this, [this] {
-        if (replaying_) {
-            return;
-        }
-        Admit(Arrival::Command, [this] {
-            Deliver(GameEvent{GameEvent::Kind::SysCommand, kSysCmdCentre}, StepOrigin::Player);
-        });
+        Arm(session_.Event(GameEvent{GameEvent::Kind::SysCommand, kSysCmdCentre}, NowTime()));
     });
     tray_ = new QSystemTrayIcon(QIcon(QPixmap::fromImage(LoadTileImage("APG"))), this);
     tray_->setToolTip(QString::fromUtf8(kApplicationTitle.data(), kApplicationTitle.size()));
@@ -353,11 +330,11 @@ void MainWindow::BuildTrayMenu() {
     tray_->show();
 }
 
-void MainWindow::RunCommand(Command command) {
-    if (replaying_) {
+void MainWindow::RunMenuCommand(Command command) {
+    if (session_.Replaying()) {
         // A replay takes no input but Stop, which ends it; the window still closes.
         if (command == Command::Stop) {
-            replay_->Stop();
+            Arm(session_.StopReplay(NowTime()));
         } else if (command == Command::Exit) {
             close();
         }
@@ -365,19 +342,19 @@ void MainWindow::RunCommand(Command command) {
     }
     switch (command) {
         case Command::Start: {
-            const bool fresh = game_.State() == GameState::Idle;
+            const bool fresh = game().State() == GameState::Idle;
             if (fresh) {
                 // The pointer goes to the right of the well, out of the player's way.
                 QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
             }
-            Deliver(GameEvent::Of(GameEvent::Kind::Start), StepOrigin::Player);
+            Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Start), NowTime()));
             break;
         }
         case Command::Stop:
-            Deliver(GameEvent::Of(GameEvent::Kind::Stop), StepOrigin::Player);
+            Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Stop), NowTime()));
             break;
         case Command::Pause:
-            Deliver(GameEvent::Of(GameEvent::Kind::Pause), StepOrigin::Player);
+            Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Pause), NowTime()));
             break;
         case Command::Exit:
             close();
@@ -387,7 +364,7 @@ void MainWindow::RunCommand(Command command) {
         case Command::Help:
         case Command::About:
             // These act only while no game runs.
-            if (game_.State() != GameState::Idle) {
+            if (game().State() != GameState::Idle) {
                 break;
             }
             if (command == Command::HighScores) {
@@ -407,17 +384,14 @@ void MainWindow::ApplicationActivated(bool active) {
     if (!active) {
         repeater_->ReleaseAll();  // the keys' releases go to another program now
     }
-    if (replaying_) {
-        return;  // the replay brings the recorded game's own activations
-    }
-    Admit(Arrival::Command, [this, active] {
-        Deliver(GameEvent::Of(active ? GameEvent::Kind::Activate : GameEvent::Kind::Deactivate),
-                StepOrigin::Player);
-    });
+    // A replay brings the recorded game's own activations: the session lets these go.
+    Arm(session_.Event(
+        GameEvent::Of(active ? GameEvent::Kind::Activate : GameEvent::Kind::Deactivate),
+        NowTime()));
 }
 
 void MainWindow::ShowAbout() {
-    if (settings_.Sound) {
+    if (settings().Sound) {
         Beep(BeepKind::Information);
     }
     RunModal([this] {
@@ -442,32 +416,26 @@ void MainWindow::RunSettings() {
     hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
     hooks.ShowHelp = [this] { ShowHelp(); };
     // A new dialog each time, filled from the record.
-    SettingsDialog dialog(settings_, *store_, std::move(hooks), this);
+    SettingsDialog dialog(settings(), *store_, std::move(hooks), this);
     RunModal([&dialog] { dialog.exec(); });
     // The board is reset after the settings, whichever way they were left: a new well size
     // takes effect here, and the empty well is drawn in the current design.
-    game_.ResetBoard();
+    game().ResetBoard();
     emit boardReset();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
-        // A step that waits is carried to its end first, so the game is left whole.
-        FinishStepNow();
         FormClose();
     }
     event->accept();
 }
 
 void MainWindow::FormClose() {
-    if (replaying_) {
-        replay_->Stop();
-    }
-    if (recorder_.Recording()) {
-        EndRecord("exit");
-    }
+    // A step that waits is carried to its end first, so the game is left whole; a replay
+    // stops, and the record of a game under way ends as "exit".
+    session_.Close();
     closed_ = true;
-    held_.clear();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
     SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
@@ -14,15 +13,12 @@
 #include <array>
 #include <atomic>
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "app/comfort_options.h"
-#include "app/input_rule.h"
 #include "app/key_repeater.h"
-#include "app/replay_driver.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/periodic_timer.h"
@@ -31,8 +27,10 @@
 #include "core/paint.h"
 #include "core/rect.h"
 #include "core/settings_record.h"
-#include "records/game_recorder.h"
+#include "records/high_scores.h"
 #include "records/record_store.h"
+#include "session/record_sink.h"
+#include "session/session.h"
 #include "settings/settings_store.h"
 #include "sound/sound_player.h"
 
@@ -82,7 +80,9 @@ MainWindowServices SystemServices();
 // The menu commands.
 enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
 
-class MainWindow : public QWidget, private GameHost, private PaintSurface {
+// The window is the session's front end: it draws and sounds what the session asks, turns Qt's
+// events into session calls with the time, and resumes the session from one timer.
+class MainWindow : public QWidget, private SessionView, private RecordSink, private PaintSurface {
     Q_OBJECT
   public:
     // Runs the start-up steps: hooks the application's events, rolls the piece after next,
@@ -110,13 +110,13 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
     void StartReplay(const QString& recordName, int speed);
-    bool Replaying() const { return replaying_; }
+    bool Replaying() const { return session_.Replaying(); }
     // The file the game under way is recorded in (empty when none is).
     QString RecordPath() const { return recordFile_.isOpen() ? recordFile_.fileName() : QString(); }
 
     QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
-    Game& game() { return game_; }
-    SettingsRecord& settings() { return settings_; }
+    Game& game() { return session_.game(); }
+    SettingsRecord& settings() { return session_.settings(); }
     PeriodicTimer& timer1() { return timer1_; }
     TileCanvas* wellCanvas() const { return wellCanvas_; }
     TileCanvas* previewCanvas() const { return previewCanvas_; }
@@ -124,7 +124,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     QWidget* clientArea() const { return clientArea_; }
     QWidget* counterPanel() const;
     // A landing, bomb or game over is waiting for a pause, a sound or the notice.
-    bool InStep() const { return game_.InStep(); }
+    bool InStep() const { return session_.InStep(); }
 
   signals:
     // A step of the game (a tick, a key, a command) has ended, and so has any input it held.
@@ -159,7 +159,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void BuildComfortMenu(QMenu* menu);
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
-    void RunCommand(Command command);
+    void RunMenuCommand(Command command);
     void AppMessage(QObject* receiver, QEvent* event);
     // Lets the sound output get ready before the first sound is asked for.
     void PrepareSound();
@@ -168,62 +168,53 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void ShowHelp();
     void RunSettings();
 
-    // --- Events, records and replays ---
+    // --- The session ---
 
-    // Hands one event to the game: every event the game receives passes here, so that the
-    // record notes it; the step it starts is followed as it waits.
-    void Deliver(const GameEvent& event, StepOrigin origin);
-    // The event's step has ended: the record takes it, and ends with the game.
-    void EventHandled();
-    void BeginRecord();
-    void EndRecord(std::string_view how);
-    void WriteRecordText(bool flush);
-    bool RecordVerified(const HighScore& row) const;
-    void ApplyReplaySetup(const ReplayStep& step);
-    void EndReplay(bool complete);
-
-    // --- The step that waits ---
-
-    // Takes the status a step handed back: waits as it asks, or ends the step.
-    void Continue(StepStatus status, StepOrigin origin);
-    void ResumeStep();
-    // Hands input and commands kept during the step to the game, in order.
-    void EndStep();
-    void RunHeld();
+    // The time as the session takes it.
+    static Now NowTime();
+    // Resumes the session when it says: the one timer of its waits and a replay's pace.
+    void Arm(Wake wake);
+    void ResumeSession();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
-    // Runs a waiting step to its end at once, without its pauses, sounds or notice.
-    void FinishStepNow();
-    // Acts on an arrival now, keeps it for the step's end, or lets it go.
-    void Admit(Arrival arrival, std::function<void()> act);
-    void FlushDrawing();
+    // Lets the session hand on what waited, once the current event has done its part.
+    void RunHeldSoon();
+    bool RecordVerified(const HighScore& row) const;
 
-    // Runs fn; an error no handler deals with is shown in a box and play goes on.
-    void Guarded(const std::function<void()>& fn);
-
-    // GameHost
+    // SessionView
     void DrawTile(int32_t x, int32_t y, int32_t k) override;
     void DrawPreviewTile(int32_t i, int32_t k) override;
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
+    void Flush() override;
     void Pause(int32_t ms) override;
-    void PlayEffect(SoundEffect effect, bool synchronous) override;
+    int32_t PlayEffect(SoundEffect effect, bool synchronous) override;
     void Beep(BeepKind kind) override;
     void ShowState(GameState state) override;
     void ShowGameOver() override;
+    void DismissGameOver() override;
     void Minimise() override;
     void Centre() override;
-    uint32_t ClockMs() override;
+    void RunCommand(int command) override;
+    void StepEnded() override;
+    void BoardCleared() override;
+    void ReplayEnded(bool complete) override;
+    void ReportError(const std::string& message) override;
+
+    // RecordSink: the record of the game under way is a file of the games folder.
+    std::optional<std::string> Open() override;
+    void Append(std::string_view text, bool flush) override;
+    std::string LocalTime() override;
+    void Close(const GameSummary& summary, std::string_view how) override;
 
     // PaintSurface
     void FillWellBlack() override;
     void FillPreviewBlack() override;
 
-    SettingsRecord settings_;
     std::unique_ptr<SettingsStore> store_;
     PeriodicTimer timer1_;
     Timer1Port timerPort_{timer1_};
-    Game game_{settings_, *this, timerPort_};
+    Session session_{*this, timerPort_};
     TileSet tiles_;
 
     QWidget* clientArea_ = nullptr;
@@ -245,34 +236,15 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     std::unique_ptr<SoundEffects> effects_;
     std::unique_ptr<JoystickPoller> joystick_;
 
-    // The step that waits, and what arrived meanwhile.
-    StepOrigin stepOrigin_ = StepOrigin::None;
-    std::deque<std::function<void()>> held_;
+    // The one timer that resumes the session, and the notice it may wait for.
     QTimer resumeTimer_;
-    std::chrono::steady_clock::time_point soundEndsAt_{};
     bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
-    bool finishingStep_ = false;  // running the step to its end at once: no waits, no sound
-    int modalDepth_ = 0;          // the settings dialog or a message box is open
-    bool runningHeld_ = false;    // held input and commands are being handed on
 
-    // The record of the game under way, and the clock its events read.
+    // The record of the game under way.
     RecordStore records_;
-    GameRecorder recorder_;
     QFile recordFile_;
     QDateTime recordStarted_;
-    QElapsedTimer sinceEvent_;
-    int64_t msSincePrevious_ = 0;
-    std::optional<GameEvent> handling_;  // the event whose step runs now
-    uint32_t clockLatch_ = 0;            // every read within one event's step sees one time
-    bool clockLatched_ = false;
-    bool clockRead_ = false;
-
-    // A record played back: the player's options wait meanwhile.
-    ReplayDriver* replay_ = nullptr;
-    bool replaying_ = false;
-    SettingsRecord settingsBeforeReplay_;
-    uint32_t replayClock_ = 0;
 
     std::atomic<bool> tickPosted_{false};
     bool closed_ = false;

@@ -1,5 +1,5 @@
-// What the game asks of the main window (drawing, counters, pauses, sounds, the title, the
-// game-over notice), the step that waits, and the application-wide input hook.
+// What the session asks of the main window (drawing, counters, sounds, the title, the
+// game-over notice), the timer that resumes it, and the application-wide input hook.
 #include <QApplication>
 #include <QDateTime>
 #include <QKeyEvent>
@@ -97,66 +97,57 @@ void MainWindow::SetCounterText(Counter counter, const std::string& text) {
     counterBoxes_[static_cast<size_t>(counter)]->setText(QString::fromStdString(text));
 }
 
-void MainWindow::FlushDrawing() {
+void MainWindow::Flush() {
     // Before a wait, everything drawn so far goes on the screen, so each chain step is seen.
-    if (finishingStep_) {
-        return;
-    }
     wellCanvas_->Flush();
     previewCanvas_->Flush();
     counterPanel_->repaint();
 }
 
 void MainWindow::Pause(int32_t) {
-    FlushDrawing();
+    // The session has flushed the picture and resumes itself after the pause.
 }
 
-void MainWindow::PlayEffect(SoundEffect effect, bool synchronous) {
+int32_t MainWindow::PlayEffect(SoundEffect effect, bool synchronous) {
     emit effectRequested(EffectNumber(effect), synchronous);
-    if (synchronous) {
-        FlushDrawing();
+    if (!effects_) {
+        return 0;
     }
-    std::chrono::milliseconds length{0};
-    if (effects_ && !finishingStep_) {
-        length = effects_->Play(settings_, effect);
-    }
-    soundEndsAt_ = std::chrono::steady_clock::now() + length;
+    return static_cast<int32_t>(effects_->Play(settings(), effect).count());
 }
 
 void MainWindow::Beep(BeepKind kind) {
-    if (effects_ && !finishingStep_) {
+    if (effects_) {
         effects_->Beep(kind);
     }
 }
 
 void MainWindow::ShowState(GameState state) {
-    setWindowTitle(replaying_ ? ReplayTitleText() : TitleText(state));
+    setWindowTitle(session_.Replaying() ? ReplayTitleText() : TitleText(state));
 }
 
 void MainWindow::ShowGameOver() {
-    FlushDrawing();
-    if (finishingStep_) {
-        return;  // the window is closing: nobody is left to read the notice
-    }
     const std::string_view text = LoadStr(kStrGameOver);
     notice_ = OpenCenteredMessage(
         this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-        MessageType::Custom, QMessageBox::Ok, [this](ModalResult) { ResumeStep(); });
+        MessageType::Custom, QMessageBox::Ok,
+        [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });
     // The drop key that ended the game, held or pressed once more, must not close the notice
     // before it is seen.
     IgnoreHastyKeys(notice_, kNoticeKeyGuard);
 }
 
-void MainWindow::Minimise() {
-    if (!replaying_) {  // a replayed Escape leaves the watcher's window alone
-        showMinimized();
+void MainWindow::DismissGameOver() {
+    if (notice_) {
+        notice_->close();
     }
 }
 
+void MainWindow::Minimise() {
+    showMinimized();
+}
+
 void MainWindow::Centre() {
-    if (replaying_) {
-        return;
-    }
     if (isMinimized()) {
         showNormal();
     }
@@ -164,21 +155,6 @@ void MainWindow::Centre() {
     const Rect centred = CentredIn({desktop.x(), desktop.y(), desktop.width(), desktop.height()},
                                    frameGeometry().width(), frameGeometry().height());
     move(std::max(0, centred.left), std::max(0, centred.top));
-}
-
-uint32_t MainWindow::ClockMs() {
-    if (replaying_) {
-        return replayClock_;
-    }
-    // Every read within one event's step sees the same time, so that the record can state
-    // the clock of the event with one line before it.
-    if (!clockLatched_) {
-        clockLatch_ =
-            static_cast<uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay());
-        clockLatched_ = true;
-    }
-    clockRead_ = true;
-    return clockLatch_;
 }
 
 void MainWindow::SettlePlacement() {
@@ -234,151 +210,74 @@ void MainWindow::KeepOnScreen() {
 }
 
 void MainWindow::FormPaint() {
-    tumbix::FormPaint(game_, *this);
+    tumbix::FormPaint(session_.game(), *this);
 }
 
 void MainWindow::Timer1Timer() {
     tickPosted_ = false;
-    // The timer is off while a step waits; a tick posted before that is dropped.
-    if (InStep() || closed_ || replaying_) {
-        return;  // a replay brings its own recorded ticks
+    if (!closed_) {
+        Arm(session_.Tick(NowTime()));
     }
-    Guarded([this] { Deliver(GameEvent::Of(GameEvent::Kind::Tick), StepOrigin::Tick); });
 }
 
-void MainWindow::Continue(StepStatus status, StepOrigin origin) {
-    using Wait = StepStatus::Wait;
-    if (status.Finished()) {
-        EventHandled();
-        EndStep();
-        if (replaying_) {
-            replay_->StepEnded();
-        }
+Now MainWindow::NowTime() {
+    using namespace std::chrono;
+    const auto steady = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    return {steady.count(),
+            static_cast<uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay())};
+}
+
+void MainWindow::Arm(Wake wake) {
+    if (closed_ || wake.kind != Wake::Kind::After) {
+        resumeTimer_.stop();  // nothing to wait for, or the notice's closing resumes
         return;
     }
-    stepOrigin_ = origin;
-    switch (status.wait) {
-        case Wait::Nothing:
-            break;
-        case Wait::Pause:
-            resumeTimer_.start(status.pauseMs);
-            break;
-        case Wait::Sound: {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-                soundEndsAt_ - std::chrono::steady_clock::now());
-            resumeTimer_.start(std::max<int>(0, static_cast<int>(left.count())));
-            break;
-        }
-        case Wait::Notice:
-            break;  // the notice's closing resumes the step
-    }
+    resumeTimer_.start(static_cast<int>(wake.ms));
 }
 
-void MainWindow::ResumeStep() {
-    if (!InStep() || finishingStep_) {
-        return;
-    }
-    const StepOrigin origin = stepOrigin_;
-    Guarded([&] { Continue(game_.Resume(), origin); });
-    if (!InStep() && stepOrigin_ != StepOrigin::None) {
-        EventHandled();  // the step failed on the way and was abandoned
-        EndStep();
-    }
-}
-
-void MainWindow::EndStep() {
-    stepOrigin_ = StepOrigin::None;
-    RunHeld();
-    if (!InStep()) {
-        emit stepFinished();
-    }
-}
-
-void MainWindow::RunHeld() {
-    // What arrived during the step acts now, in order, until one of them starts a step of its
-    // own or opens a dialog; the rest waits for that one's end. A step that ends while this
-    // loop runs leaves the rest to it: one loop at a time keeps the order.
-    if (runningHeld_) {
-        return;
-    }
-    runningHeld_ = true;
-    while (!held_.empty() && !InStep() && modalDepth_ == 0 && !closed_) {
-        std::function<void()> act = std::move(held_.front());
-        held_.pop_front();
-        Guarded(act);
-    }
-    runningHeld_ = false;
+void MainWindow::ResumeSession() {
+    Arm(session_.Resume(NowTime()));
 }
 
 void MainWindow::RunModal(const std::function<void()>& show) {
-    ++modalDepth_;
+    session_.BeginModal();
     show();
-    --modalDepth_;
-    // What waited for the dialog acts once the command that opened it has done its part (the
-    // settings' board reset comes first).
+    session_.EndModal();
+    RunHeldSoon();
+}
+
+void MainWindow::RunHeldSoon() {
+    // What waited acts once the command before it has done its part (the settings' board
+    // reset comes first), with the time of that moment.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (!InStep()) {
-                RunHeld();
-            }
-        },
-        Qt::QueuedConnection);
+        this, [this] { Arm(session_.RunHeld(NowTime())); }, Qt::QueuedConnection);
 }
 
-void MainWindow::FinishStepNow() {
-    if (!InStep()) {
-        return;
-    }
-    resumeTimer_.stop();
-    finishingStep_ = true;
-    if (notice_) {
-        notice_->close();
-    }
-    Guarded([this] {
-        for (StepStatus status = game_.Resume(); !status.Finished(); status = game_.Resume()) {
-        }
+void MainWindow::RunCommand(int command) {
+    RunMenuCommand(static_cast<Command>(command));
+    RunHeldSoon();
+}
+
+void MainWindow::StepEnded() {
+    emit stepFinished();
+}
+
+void MainWindow::BoardCleared() {
+    emit boardReset();
+}
+
+void MainWindow::ReportError(const std::string& message) {
+    // A dialog like the window's others: no input reaches the game under it.
+    RunModal([&] {
+        CenteredMessageDlg(this, QString::fromStdString(message), MessageType::Error,
+                           QMessageBox::Ok, 0);
     });
-    EventHandled();
-    finishingStep_ = false;
-    stepOrigin_ = StepOrigin::None;
-    held_.clear();
-}
-
-void MainWindow::Admit(Arrival arrival, std::function<void()> act) {
-    if (closed_) {
-        return;
-    }
-    // While a dialog of the window's own is open, commands wait for it as they wait for a step.
-    if (arrival == Arrival::Command && modalDepth_ > 0) {
-        held_.push_back(std::move(act));
-        return;
-    }
-    switch (FateOf(InStep() ? stepOrigin_ : StepOrigin::None, arrival)) {
-        case Fate::ActNow:
-            Guarded(act);
-            break;
-        case Fate::Queue:
-            held_.push_back(std::move(act));
-            break;
-        case Fate::Drop:
-            break;
-        case Fate::MinimiseOnly:
-            Minimise();
-            break;
-    }
 }
 
 void MainWindow::PlayerInput(const InputMessage& message) {
-    Arrival arrival = Arrival::Joystick;
-    if (message.kind == InputMessage::Kind::KeyDown) {
-        arrival = message.code == kVkEscape ? Arrival::Escape : Arrival::PlayKey;
+    if (!closed_) {
+        Arm(session_.Input(message, NowTime()));
     }
-    if (replaying_) {
-        return;  // a replay takes no play input
-    }
-    Admit(arrival,
-          [this, message] { Deliver(GameEvent::FromMessage(message), StepOrigin::Player); });
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -400,7 +299,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // While a step waits the canvases hold what the player should see; only between steps
     // is the picture rebuilt from the game.
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle() &&
-        windowHandle()->isExposed() && !InStep()) {
+        windowHandle()->isExposed() && !session_.InStep()) {
         FormPaint();
     }
     // A key that is a menu shortcut arrives as a shortcut override only, not as a key press.
@@ -416,7 +315,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::PrepareSound() {
     // No sound plays before the player's first key or click, and none on that one: the
     // output can load in the background meanwhile. A game with its sound off loads nothing.
-    if (player_ && settings_.Sound) {
+    if (player_ && settings().Sound) {
         player_->Prepare();
         soundPrepared_ = true;
     }
@@ -456,7 +355,7 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
 }
 
 bool MainWindow::Repeatable(int32_t vk) const {
-    const KeyAction action = ActionOfKey(vk, settings_);
+    const KeyAction action = ActionOfKey(vk, session_.settings());
     return action == KeyAction::Left || action == KeyAction::Right || action == KeyAction::DropOne;
 }
 

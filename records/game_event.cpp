@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include "core/decimal.h"
 
 namespace tumbix {
 
@@ -83,34 +82,6 @@ std::string ScriptLine(const GameEvent& event) {
         }
     }
     return {};
-}
-
-std::optional<GameEvent> EventOfWords(const std::vector<std::string_view>& words) {
-    if (words.empty()) {
-        return std::nullopt;
-    }
-    const auto number = [&](size_t i) { return ParseDecimal(words[i]); };
-    if (words.size() == 1) {
-        for (const auto& [kind, word] : kWords) {
-            if (word == words[0]) {
-                return GameEvent::Of(kind);
-            }
-        }
-    } else if (words.size() == 2 && (words[0] == "key" || words[0] == "syscmd")) {
-        if (const auto code = number(1)) {
-            return GameEvent{words[0] == "key" ? Kind::Key : Kind::SysCommand, *code};
-        }
-    } else if (words.size() == 4 && words[0] == "joy") {
-        const auto buttons = number(1);
-        const auto x = number(2);
-        const auto y = number(3);
-        if (buttons && x && y && *x >= 0 && *x <= kJoystickAxisMax && *y >= 0 &&
-            *y <= kJoystickAxisMax) {
-            return GameEvent{Kind::Joystick, *buttons, static_cast<uint16_t>(*x),
-                             static_cast<uint16_t>(*y)};
-        }
-    }
-    return std::nullopt;
 }
 
 }  // namespace tumbix

@@ -31,7 +31,4 @@ struct GameEvent {
 // The event as a tumbix-sim script line ("tick", "key 37", "joy 1 0 32768", "start", ...).
 std::string ScriptLine(const GameEvent& event);
 
-// The event of a script line's words; nothing for a line that is not an event (a setup line).
-std::optional<GameEvent> EventOfWords(const std::vector<std::string_view>& words);
-
 }  // namespace tumbix

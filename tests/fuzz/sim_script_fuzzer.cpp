@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/tumbix_sim/sim_runner.h"
+#include "session/script_runner.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string script(reinterpret_cast<const char*>(data), size);
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = tumbix::sim::RunScript(in, out, err);
+    const int status = tumbix::RunScript(in, out, err);
     if (status != 0 && status != 2) {
         std::abort();
     }

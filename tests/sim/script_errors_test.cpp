@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "tools/tumbix_sim/sim_runner.h"
+#include "session/script_runner.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ ScriptRun RunText(const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = tumbix::sim::RunScript(in, out, err);
+    const int status = tumbix::RunScript(in, out, err);
     return {status, out.str(), err.str()};
 }
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/tumbix_sim/sim_runner.h"
+#include "session/script_runner.h"
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_P(SimCase, PrintsWhatTheCaseExpects) {
     std::istringstream in(c.script);
     std::ostringstream out;
     std::ostringstream err;
-    const int status = tumbix::sim::RunScript(in, out, err);
+    const int status = tumbix::RunScript(in, out, err);
 
     EXPECT_EQ(status, c.exitStatus);
     if (c.hasStderr) {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/board_invariants.h"
-#include "tools/tumbix_sim/sim_runner.h"
+#include "session/script_runner.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
     NullBuffer nothing;
     std::ostream out(&nothing);
-    tumbix::sim::Simulator sim(out);
+    tumbix::ScriptRunner sim(out);
     long steps = 0;
     for (long g = 0; g < games; ++g) {
         long line = 0;

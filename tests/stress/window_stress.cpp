@@ -21,7 +21,7 @@
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"
 #include "tests/stress/watchdog.h"
-#include "tools/tumbix_sim/verify.h"
+#include "session/verify.h"
 
 #ifndef TUMBIX_STRESS_SECONDS
 #define TUMBIX_STRESS_SECONDS 60
@@ -49,7 +49,7 @@ RecordCheck CheckRecords(const QString& folder) {
     for (const QFileInfo& file : QDir(folder).entryInfoList({"*.tsim"}, QDir::Files)) {
         ++check.written;
         std::ifstream in(file.filePath().toStdString(), std::ios::binary);
-        const sim::VerifyResult result = sim::VerifyRecord(in);
+        const VerifyResult result = VerifyRecord(in);
         if (result.status == 0) {
             ++check.verified;
         } else {

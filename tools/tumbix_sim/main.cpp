@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "tools/tumbix_sim/script_reader.h"
-#include "tools/tumbix_sim/sim_runner.h"
-#include "tools/tumbix_sim/verify.h"
+#include "session/script_reader.h"
+#include "session/script_runner.h"
+#include "session/verify.h"
 
 namespace {
 
@@ -33,13 +33,15 @@ Script commands (one a line, '#' starts a comment):
   start | stop | pause | activate | deactivate | tick [COUNT] | land | dump
   key VK | joy BUTTONS X Y | syscmd ID | action N
 
-Exit status: 0 when the whole script ran; 2 on a malformed line, reported on standard error
-as "error: line N: REASON" after everything printed before it, and on a script that cannot
-be read (a folder, a file that is no regular file, a read error).
+Exit status: 0 when the whole script ran; 2 on a malformed line or one longer than 16 MiB,
+reported on standard error as "error: line N: REASON" after everything printed before it,
+and on a script that cannot be read (a folder, a file that is no regular file, a read error).
 
---verify RECORD replays a game record silently and compares the end of the game with the
-board and counters that the record's last "#= " lines state: exit status 0 when they agree,
-1 with a one-line reason when they do not, 2 for a malformed line.
+--verify RECORD replays a game record silently, as the game's window replays it, and
+compares the end of the game with the board and counters that the record's last "#= " lines
+state: exit status 0 when they agree, 1 with a one-line reason when they do not, 2 for a
+malformed line or one that a record cannot hold (a command no game writes, a well larger than
+80 x 50, a line over 64 KiB, more ticks than a game can last).
 )";
 
 // Reads a file descriptor for an istream, and remembers a read error rather than taking it
@@ -70,14 +72,17 @@ class DescriptorReader : public std::streambuf {
 };
 
 int Fail(const std::string& what, const char* name, const std::string& why) {
-    std::cerr << "error: " << what << ' ' << tumbix::sim::QuotedWord(name) << ": " << why << '\n';
+    std::cerr << "error: " << what << ' ' << tumbix::QuotedWord(name) << ": " << why << '\n';
     return 2;
 }
 
-int Verify(int fd) {
+int Verify(int fd, const char* name) {
     DescriptorReader reader(fd);
     std::istream in(&reader);
-    const tumbix::sim::VerifyResult result = tumbix::sim::VerifyRecord(in);
+    const tumbix::VerifyResult result = tumbix::VerifyRecord(in);
+    if (reader.error() != 0) {
+        return Fail("cannot read", name, std::strerror(reader.error()));
+    }
     (result.status == 0 ? std::cout : std::cerr) << result.message << '\n';
     return result.status;
 }
@@ -85,7 +90,7 @@ int Verify(int fd) {
 int Run(int fd, const char* name) {
     DescriptorReader reader(fd);
     std::istream in(&reader);
-    const int status = tumbix::sim::RunScript(in, std::cout, std::cerr);
+    const int status = tumbix::RunScript(in, std::cout, std::cerr);
     if (status == 0 && reader.error() != 0) {
         return Fail("cannot read", name, std::strerror(reader.error()));
     }
@@ -125,7 +130,7 @@ int main(int argc, char** argv) {
     if (!S_ISREG(info.st_mode)) {
         return Fail("cannot read", name, "not a regular file (use - for standard input)");
     }
-    const int status = verify ? Verify(fd) : Run(fd, name);
+    const int status = verify ? Verify(fd, name) : Run(fd, name);
     ::close(fd);
     return status;
 }

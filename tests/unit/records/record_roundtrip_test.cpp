@@ -9,8 +9,8 @@
 #include <string>
 
 #include "records/game_recorder.h"
+#include "session/verify.h"
 #include "tests/support/quiet_game.h"
-#include "tools/tumbix_sim/verify.h"
 
 namespace tumbix {
 namespace {
@@ -25,9 +25,9 @@ class ClockHost : public QuietHost {
     bool read = false;
 };
 
-sim::VerifyResult Verify(const std::string& record) {
+VerifyResult Verify(const std::string& record) {
     std::istringstream in(record);
-    return sim::VerifyRecord(in);
+    return VerifyRecord(in);
 }
 
 class Session {
@@ -125,7 +125,7 @@ TEST(GameRecord, EveryRecordedGameReplaysToItsStatedEnd) {
         Session session(seed);
         session.Play(false, 400);  // a game before: the queue and the joystick carry over
         const std::string record = session.Play(true, 3000);
-        const sim::VerifyResult result = Verify(record);
+        const VerifyResult result = Verify(record);
         ASSERT_EQ(result.status, 0) << "seed " << seed << ": " << result.message << "\n" << record;
         gamesOver += record.find("# ended by game over") != std::string::npos ? 1 : 0;
         joystickPacing += record.find("joystick's pacing") != std::string::npos ? 1 : 0;
@@ -145,13 +145,13 @@ TEST(GameRecord, OneEventChangedIsRejected) {
     const std::string record = session.Play(true, 3000);
     ASSERT_EQ(Verify(record).status, 0);
 
-    // An extra drop right after the start: one more piece lands.
+    // Extra ticks right after the start: the first piece falls to the floor and lands early.
     std::string extraDrop = record;
     const size_t start = extraDrop.find("\nstart");
     ASSERT_NE(start, std::string::npos);
     const size_t afterStart = extraDrop.find('\n', start + 1) + 1;
-    extraDrop = extraDrop.substr(0, afterStart) + "action 1\n" + extraDrop.substr(afterStart);
-    const sim::VerifyResult dropped = Verify(extraDrop);
+    extraDrop = extraDrop.substr(0, afterStart) + "tick 30\n" + extraDrop.substr(afterStart);
+    const VerifyResult dropped = Verify(extraDrop);
     EXPECT_EQ(dropped.status, 1) << dropped.message;
 
     // Another clock for the start's rolls: other pieces.
@@ -179,7 +179,7 @@ TEST(GameRecord, ARecordCutAfterALandingReplaysToItsLastCheckpoint) {
     }
     const std::string killed = record.substr(0, record.find('\n', cut) + 1);
     ASSERT_LT(killed.size(), record.size());
-    const sim::VerifyResult result = Verify(killed);
+    const VerifyResult result = Verify(killed);
     EXPECT_EQ(result.status, 0) << result.message;
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include "core/version.h"
 #include "resources/tiles/tile_images.h"
 
 namespace tumbix {

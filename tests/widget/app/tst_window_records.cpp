@@ -11,7 +11,7 @@
 
 #include "app/high_score_window.h"
 #include "tests/widget/app/window_fixture.h"
-#include "tools/tumbix_sim/verify.h"
+#include "session/verify.h"
 
 using namespace tumbix;
 using namespace tumbix::test;
@@ -27,9 +27,9 @@ QString ReadText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-sim::VerifyResult Verify(const QString& path) {
+VerifyResult Verify(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
-    return sim::VerifyRecord(in);
+    return VerifyRecord(in);
 }
 
 HighScoreWindow* ShownTable() {
@@ -94,7 +94,7 @@ void TestWindowRecords::gameOverIsRecordedAndEntersTheTable() {
     const QString path = services.data->path() + "/games/" + records[0];
     const QString text = ReadText(path);
     QVERIFY2(text.contains("\n# ended by game over"), qPrintable(text));
-    const sim::VerifyResult result = Verify(path);
+    const VerifyResult result = Verify(path);
     QVERIFY2(result.status == 0, result.message.c_str());
 
     // The table holds the game and opens once the notice is closed, the game's row chosen.
@@ -130,7 +130,7 @@ void TestWindowRecords::stopAndExitEndTheRecordWithoutAnEntry() {
     QCOMPARE(records.size(), 1);
     const QString path = services.data->path() + "/games/" + records[0];
     QVERIFY2(ReadText(path).contains("\n# ended by " + end), qPrintable(ReadText(path)));
-    const sim::VerifyResult result = Verify(path);
+    const VerifyResult result = Verify(path);
     QVERIFY2(result.status == 0, result.message.c_str());
     QVERIFY(!QFile::exists(services.data->path() + "/highscores.txt"));
     QVERIFY(ShownTable() == nullptr);

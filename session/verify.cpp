@@ -1,18 +1,15 @@
 // Replaying a record and checking its stated end.
-#include "tools/tumbix_sim/verify.h"
+#include "session/verify.h"
 
 #include <algorithm>
 #include <ostream>
 #include <vector>
 
-#include "tools/tumbix_sim/script_reader.h"
-#include "tools/tumbix_sim/sim_runner.h"
+#include "session/script_runner.h"
 
-namespace tumbix::sim {
+namespace tumbix {
 
 namespace {
-
-constexpr std::string_view kStateMark = "#= ";
 
 std::string FirstTwoWords(const std::string& line) {
     const size_t first = line.find(' ');
@@ -26,41 +23,25 @@ std::string FirstTwoWords(const std::string& line) {
 }  // namespace
 
 VerifyResult VerifyRecord(std::istream& in) {
-    std::ostream nowhere(nullptr);
-    Simulator simulator(nowhere);
-    std::vector<std::string> stated;  // the last block of "#= " lines, without the mark
-    bool inBlock = false;
-    std::string line;
-    long lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        if (!line.empty() && line.back() == '\r') {
-            line.pop_back();
-        }
-        if (line.rfind(kStateMark, 0) == 0) {
-            if (!inBlock) {
-                stated.clear();
-                inBlock = true;
-            }
-            stated.push_back(line.substr(kStateMark.size()));
-            continue;
-        }
-        if (!SplitWords(line).empty()) {
-            inBlock = false;  // an event after a checkpoint: the next block states more
-        }
-        try {
-            simulator.RunLine(lineNumber, line);
-        } catch (const ScriptError& e) {
-            return {2, "error: line " + std::to_string(e.line()) + ": " + e.what()};
-        }
+    try {
+        return VerifyReplay(ReadRecord(in));
+    } catch (const ScriptError& e) {
+        return {2, "error: line " + std::to_string(e.line()) + ": " + e.what()};
     }
+}
+
+VerifyResult VerifyReplay(ReplayScript script) {
+    const std::vector<std::string> stated = std::move(script.stated);
     const bool hasCounters = std::any_of(stated.begin(), stated.end(), [](const std::string& s) {
         return s.rfind("counters ", 0) == 0;
     });
     if (!hasCounters) {
         return {1, "verify: the record states no counters to check its end against"};
     }
-    const std::vector<std::string> actual = simulator.DumpLines();
+    std::ostream nowhere(nullptr);
+    ScriptRunner runner(nowhere);
+    ReplayToEnd(runner.session(), std::move(script));
+    const std::vector<std::string> actual = DumpLines(runner.session());
     size_t rows = 0;
     for (const std::string& expected : stated) {
         const std::string key = FirstTwoWords(expected);
@@ -84,4 +65,4 @@ VerifyResult VerifyRecord(std::istream& in) {
                    std::to_string(rows) + " rows)"};
 }
 
-}  // namespace tumbix::sim
+}  // namespace tumbix

@@ -1,16 +1,16 @@
-// The simulated surroundings: every effect the game asks for becomes one trace line.
+// The simulator's surroundings: every effect the session asks for becomes one trace line.
 #pragma once
 
 #include <cstdint>
 #include <ostream>
 #include <string>
 
-#include "core/game_host.h"
 #include "core/timer_port.h"
+#include "session/session_view.h"
 
-namespace tumbix::sim {
+namespace tumbix {
 
-// Where trace lines go; muted while the silent start-up steps run.
+// Where trace lines go; muted while setup commands and the silent start-up steps run.
 class Trace {
   public:
     explicit Trace(std::ostream& out) : out_(out) {}
@@ -32,9 +32,9 @@ class Trace {
 };
 
 // Timer1 with the device range 1 to 1,000,000 ms. Ticks come only from the script.
-class SimTimer : public TimerPort {
+class TraceTimer : public TimerPort {
   public:
-    explicit SimTimer(Trace& trace) : trace_(trace) {}
+    explicit TraceTimer(Trace& trace) : trace_(trace) {}
 
     bool Enabled() const override { return enabled_; }
     void SetEnabled(bool enabled) override;
@@ -42,41 +42,33 @@ class SimTimer : public TimerPort {
     // Refuses a value outside the device range with std::out_of_range.
     void SetInterval(uint32_t milliseconds) override;
     uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
-    // Every accepted Interval write sets the resolution too.
-    uint32_t Resolution() const { return resolution_; }
-
-    static bool InRange(uint32_t milliseconds) {
-        return milliseconds >= kTimerMinPeriod && milliseconds <= kTimerMaxPeriod;
-    }
 
   private:
     Trace& trace_;
     bool enabled_ = false;
     uint32_t interval_ = 1000;
-    uint32_t resolution_ = 1000;
 };
 
-class SimHost : public GameHost {
+// Prints what the session asks of a front end; pauses, sounds and the notice take no time.
+class TraceView : public SessionView {
   public:
-    explicit SimHost(Trace& trace) : trace_(trace) {}
+    explicit TraceView(Trace& trace) : trace_(trace) {}
 
     void DrawTile(int32_t x, int32_t y, int32_t k) override;
     void DrawPreviewTile(int32_t i, int32_t k) override;
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
+    void Flush() override {}
     void Pause(int32_t ms) override;
-    void PlayEffect(SoundEffect effect, bool synchronous) override;
+    int32_t PlayEffect(SoundEffect effect, bool synchronous) override;
     void Beep(BeepKind kind) override;
     void ShowState(GameState state) override;
     void ShowGameOver() override;
     void Minimise() override;
     void Centre() override;
-    uint32_t ClockMs() override { return clock; }
-
-    uint32_t clock = 0;  // what every reseed reads; changed only by the script
 
   private:
     Trace& trace_;
 };
 
-}  // namespace tumbix::sim
+}  // namespace tumbix

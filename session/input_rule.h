@@ -3,7 +3,8 @@
 
 namespace tumbix {
 
-// What started the step that waits: a tick of Timer1, or the player (a drop key, the stick).
+// What started the step that waits: a tick of Timer1 (or a replayed event), or the player (a
+// drop key, the stick, a command).
 enum class StepOrigin { None, Tick, Player };
 
 enum class Arrival { PlayKey, Escape, Joystick, Command };

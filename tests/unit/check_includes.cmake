@@ -1,5 +1,9 @@
-# Fails when a file under DIR includes anything but files of the core itself ("core/...") and
-# the C++ standard library.
+# Fails when a file under DIR includes anything but the C++ standard library and files of the
+# folders named in ALLOWED (default: core), such as "core/board.h".
+if(NOT ALLOWED)
+    set(ALLOWED core)
+endif()
+string(REPLACE ";" "|" allowed_folders "${ALLOWED}")
 set(standard
     algorithm any array atomic bit bitset cassert cctype cerrno charconv chrono cinttypes
     climits cmath compare concepts cstddef cstdint cstdio cstdlib cstring deque exception
@@ -12,7 +16,7 @@ set(bad "")
 foreach(f ${files})
     file(STRINGS ${f} lines REGEX "^[ \t]*#[ \t]*include")
     foreach(line ${lines})
-        if(line MATCHES "#[ \t]*include[ \t]*\"core/[^\"]+\"")
+        if(line MATCHES "#[ \t]*include[ \t]*\"(${allowed_folders})/[^\"]+\"")
             continue()
         elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
             list(FIND standard "${CMAKE_MATCH_1}" at)
@@ -25,6 +29,6 @@ foreach(f ${files})
 endforeach()
 if(bad)
     string(REPLACE ";" "\n" bad "${bad}")
-    message(FATAL_ERROR "the core includes something outside core/ and the standard library:\n${bad}")
+    message(FATAL_ERROR "${DIR} includes something outside ${ALLOWED} and the standard library:\n${bad}")
 endif()
-message(STATUS "core includes only itself and the standard library (${DIR})")
+message(STATUS "${DIR} includes only ${ALLOWED} and the standard library")

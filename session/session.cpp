@@ -1,0 +1,629 @@
+// The session: the input rule, the step that waits, records and replays around one game.
+#include "session/session.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "core/counters.h"
+#include "core/timer_port.h"
+#include "core/version.h"
+
+namespace tumbix {
+
+namespace {
+
+// The longest a replay waits for its next event, however long the player paused.
+constexpr int64_t kMaxReplayGapMs = 60'000;
+
+}  // namespace
+
+Session::Session(SessionView& view, TimerPort& timer) : view_(view), timer_(timer) {}
+
+void Session::Initialise(Now now) {
+    eventClock_ = now.dayMs;
+    game_.Initialise();
+}
+
+// --- What arrives ---
+
+Wake Session::Tick(Now now) {
+    // The timer is off while a step waits; a tick posted before that is dropped. A replay
+    // brings its own recorded ticks.
+    if (!InStep() && !closed_ && !replay_) {
+        Guarded([&] { Deliver(GameEvent::Of(GameEvent::Kind::Tick), StepOrigin::Tick, now); }, now);
+    }
+    return Pending(now);
+}
+
+Wake Session::Input(const InputMessage& message, Now now) {
+    if (replay_) {
+        return Pending(now);  // a replay takes no play input
+    }
+    Arrival arrival = Arrival::Joystick;
+    if (message.kind == InputMessage::Kind::KeyDown) {
+        arrival = message.code == kVkEscape ? Arrival::Escape : Arrival::PlayKey;
+    }
+    Admit(arrival, Held{GameEvent::FromMessage(message)}, now);
+    return Pending(now);
+}
+
+Wake Session::Event(const GameEvent& event, Now now) {
+    if (!replay_) {  // the replay brings the recorded game's own
+        Admit(Arrival::Command, Held{event}, now);
+    }
+    return Pending(now);
+}
+
+Wake Session::Command(int command, Now now) {
+    Admit(Arrival::Command, Held{command}, now);
+    return Pending(now);
+}
+
+Wake Session::Apply(const GameEvent& event, Now now) {
+    if (!InStep() && !closed_) {
+        Guarded([&] { Deliver(event, StepOrigin::Player, now); }, now);
+    }
+    return Pending(now);
+}
+
+void Session::Admit(Arrival arrival, Held held, Now now) {
+    if (closed_) {
+        return;
+    }
+    // While a dialog of the front end's own is open, commands wait for it as for a step.
+    if (arrival == Arrival::Command && modalDepth_ > 0) {
+        held_.push_back(std::move(held));
+        return;
+    }
+    switch (FateOf(InStep() ? stepOrigin_ : StepOrigin::None, arrival)) {
+        case Fate::ActNow:
+            Act(held, now);
+            break;
+        case Fate::Queue:
+            held_.push_back(std::move(held));
+            break;
+        case Fate::Drop:
+            break;
+        case Fate::MinimiseOnly:
+            Minimise();
+            break;
+    }
+}
+
+void Session::Act(const Held& held, Now now) {
+    if (const auto* event = std::get_if<GameEvent>(&held.what)) {
+        Guarded([&] { Deliver(*event, StepOrigin::Player, now); }, now);
+    } else {
+        view_.RunCommand(std::get<int>(held.what));
+    }
+}
+
+void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
+    const bool fromIdle = event.kind == GameEvent::Kind::Start && game_.State() == GameState::Idle;
+    if (fromIdle && !replay_) {
+        BeginRecord(now);
+    }
+    // Stop, and Start from Idle, empty the well and zero the counters.
+    const bool clears = event.kind == GameEvent::Kind::Stop || fromIdle;
+    msSincePrevious_ = now.steadyMs - lastEventAt_;
+    lastEventAt_ = now.steadyMs;
+    handling_ = event;
+    // Every read within one event's step sees the same time, so that the record can state
+    // the clock of the event with one line before it.
+    eventClock_ = now.dayMs;
+    clockRead_ = false;
+    const StepStatus status = tumbix::Apply(game_, event);
+    if (clears) {
+        view_.BoardCleared();
+    }
+    Continue(status, origin, now);
+}
+
+// --- The step that waits ---
+
+void Session::Continue(StepStatus status, StepOrigin origin, Now now) {
+    using Wait = StepStatus::Wait;
+    if (status.Finished()) {
+        EventHandled();
+        EndStep(now);
+        if (replay_ && !replay_->over && !replayDelivering_ && !replay_->nextAt) {
+            ScheduleReplay(now);
+        }
+        return;
+    }
+    stepOrigin_ = origin;
+    switch (status.wait) {
+        case Wait::Nothing:
+        case Wait::Notice:  // the notice's closing resumes the step
+            resumeAt_.reset();
+            break;
+        case Wait::Pause:
+            resumeAt_ = now.steadyMs + std::max(0, status.pauseMs);
+            break;
+        case Wait::Sound:
+            resumeAt_ = now.steadyMs + soundLengthMs_;
+            break;
+    }
+}
+
+void Session::ResumeStep(Now now) {
+    const StepOrigin origin = stepOrigin_;
+    Guarded([&] { Continue(game_.Resume(), origin, now); }, now);
+}
+
+Wake Session::Resume(Now now) {
+    if (InStep()) {
+        if (!finishing_ && resumeAt_ && now.steadyMs >= *resumeAt_) {
+            resumeAt_.reset();
+            ResumeStep(now);
+        }
+    } else if (replay_ && !replay_->over && replay_->nextAt && now.steadyMs >= *replay_->nextAt) {
+        ReplayNext(now);
+    }
+    return Pending(now);
+}
+
+Wake Session::NoticeClosed(Now now) {
+    if (InStep() && !finishing_ && !resumeAt_) {
+        ResumeStep(now);
+    }
+    return Pending(now);
+}
+
+Wake Session::Pending(Now now) const {
+    if (closed_ || finishing_) {
+        return {};
+    }
+    if (InStep()) {
+        if (!resumeAt_) {
+            return {Wake::Kind::Notice, 0};
+        }
+        return {Wake::Kind::After, std::max<int64_t>(0, *resumeAt_ - now.steadyMs)};
+    }
+    if (replay_ && !replay_->over && replay_->nextAt) {
+        return {Wake::Kind::After,
+                std::clamp<int64_t>(*replay_->nextAt - now.steadyMs, 0, kMaxReplayGapMs)};
+    }
+    return {};
+}
+
+void Session::EndStep(Now now) {
+    stepOrigin_ = StepOrigin::None;
+    resumeAt_.reset();
+    RunHeld(now);
+    if (!InStep()) {
+        view_.StepEnded();
+    }
+}
+
+Wake Session::RunHeld(Now now) {
+    // What arrived during the step acts now, in order, until one of them starts a step of its
+    // own or opens a dialog; the rest waits for that one's end. A step that ends while this
+    // loop runs leaves the rest to it: one loop at a time keeps the order. A front end's
+    // command may take time (a dialog): the rest waits for the front end's next call, which
+    // brings the time anew.
+    if (runningHeld_) {
+        return Pending(now);
+    }
+    runningHeld_ = true;
+    while (!held_.empty() && !InStep() && modalDepth_ == 0 && !closed_) {
+        const Held held = std::move(held_.front());
+        held_.pop_front();
+        Act(held, now);
+        if (std::holds_alternative<int>(held.what)) {
+            break;
+        }
+    }
+    runningHeld_ = false;
+    return Pending(now);
+}
+
+void Session::FinishNow() {
+    if (!InStep()) {
+        return;
+    }
+    resumeAt_.reset();
+    finishing_ = true;
+    view_.DismissGameOver();
+    std::string error;
+    try {
+        for (StepStatus status = game_.Resume(); !status.Finished(); status = game_.Resume()) {
+        }
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    EventHandled();
+    finishing_ = false;
+    stepOrigin_ = StepOrigin::None;
+    held_.clear();
+    if (!error.empty()) {
+        view_.ReportError(error);
+    }
+}
+
+void Session::Close() {
+    if (closed_) {
+        return;
+    }
+    // A step that waits is carried to its end first, so the game is left whole.
+    FinishNow();
+    if (replay_) {
+        if (!replay_->over) {
+            FinishReplay(false);
+        }
+        LeaveReplay();
+    }
+    if (recorder_.Recording()) {
+        EndRecord("exit");
+    }
+    closed_ = true;
+    held_.clear();
+    resumeAt_.reset();
+}
+
+template <typename Fn>
+void Session::Guarded(Fn fn, Now now) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        // The step failed on the way and was abandoned; play goes on.
+        if (!InStep() && stepOrigin_ != StepOrigin::None) {
+            EventHandled();
+            EndStep(now);
+        }
+        view_.ReportError(e.what());
+    }
+}
+
+// --- Records ---
+
+void Session::EventHandled() {
+    if (!handling_) {
+        return;
+    }
+    const GameEvent event = *handling_;
+    handling_.reset();
+    if (!recorder_.Recording()) {
+        return;
+    }
+    const bool landed = recorder_.Handled(
+        game_, event, clockRead_ ? std::optional(eventClock_) : std::nullopt, msSincePrevious_);
+    WriteRecordText(landed);
+    if (game_.State() == GameState::Idle) {
+        EndRecord(event.kind == GameEvent::Kind::Stop ? "stop" : "game over");
+    }
+}
+
+void Session::BeginRecord(Now now) {
+    if (sink_ == nullptr) {
+        return;
+    }
+    const std::optional<std::string> startedAt = sink_->Open();
+    if (!startedAt) {
+        return;  // the game goes unrecorded
+    }
+    recorder_.Begin(game_, TUMBIX_VERSION, *startedAt);
+    lastEventAt_ = now.steadyMs;
+    WriteRecordText(true);
+}
+
+void Session::WriteRecordText(bool flush) {
+    const std::string text = recorder_.TakeText(flush);
+    if (sink_ != nullptr) {
+        sink_->Append(text, flush);
+    }
+}
+
+void Session::EndRecord(std::string_view how) {
+    const GameSummary summary =
+        recorder_.End(game_, how, sink_ != nullptr ? sink_->LocalTime() : std::string());
+    WriteRecordText(true);
+    if (sink_ != nullptr) {
+        sink_->Close(summary, how);
+    }
+}
+
+// --- Replays ---
+
+Wake Session::StartReplay(ReplayScript script, int speed, Now now) {
+    if (replay_ || closed_ || game_.State() != GameState::Idle || InStep()) {
+        return Pending(now);
+    }
+    replay_.emplace();
+    replay_->script = std::move(script);
+    replay_->speed = std::max(1, speed);
+    replay_->playersSettings = settings_;
+    replay_->lastEventAt = now.steadyMs;
+    replayClock_ = 0;
+    ScheduleReplay(now);
+    return Pending(now);
+}
+
+Wake Session::StopReplay(Now now) {
+    if (replay_ && !replay_->over) {
+        FinishReplay(false);
+    }
+    return Pending(now);
+}
+
+void Session::ScheduleReplay(Now now) {
+    // The delay runs from the previous event; a step that waited used up part of it.
+    Replay& r = *replay_;
+    const int64_t left = r.dueAfterMs / r.speed - (now.steadyMs - r.lastEventAt);
+    r.nextAt = now.steadyMs + std::clamp<int64_t>(left, 0, kMaxReplayGapMs);
+}
+
+void Session::ReplayNext(Now now) {
+    Replay* r = &*replay_;
+    r->nextAt.reset();
+    const std::vector<ReplayStep>& steps = r->script.steps;
+    // Setup lines act at once, up to the next event.
+    while (r->ticksLeft == 0 && r->index < steps.size() && !steps[r->index].IsEvent()) {
+        ApplySetup(steps[r->index++].command);
+    }
+    if (r->ticksLeft == 0 && r->index >= steps.size()) {
+        FinishReplay(true);
+        return;
+    }
+    GameEvent event;
+    if (r->ticksLeft > 0) {
+        --r->ticksLeft;
+        event = GameEvent::Of(GameEvent::Kind::Tick);
+    } else {
+        const ScriptCommand& command = steps[r->index++].command;
+        event = command.event;
+        r->ticksLeft = command.count - 1;
+    }
+    r->lastEventAt = now.steadyMs;
+    replayDelivering_ = true;
+    Guarded([&] { Deliver(event, StepOrigin::Tick, now); }, now);
+    replayDelivering_ = false;
+    if (!replay_ || replay_->over) {
+        return;  // the event ended the replay (the program closing, say)
+    }
+    r = &*replay_;
+    // A run of ticks comes at Timer1's period; other events at their recorded delay.
+    if (r->ticksLeft > 0) {
+        r->dueAfterMs = timer_.Interval();
+    } else {
+        // The next event's own delay; the setup lines before it take no time.
+        r->dueAfterMs = 0;
+        for (size_t i = r->index; i < steps.size(); ++i) {
+            if (steps[i].IsEvent()) {
+                r->dueAfterMs = steps[i].delayMs;
+                break;
+            }
+        }
+    }
+    if (!InStep()) {
+        ScheduleReplay(now);
+    }
+}
+
+void Session::FinishReplay(bool complete) {
+    if (InStep()) {
+        FinishNow();  // a Stop during a wait: the replayed step is carried to its end
+    }
+    replay_->over = true;
+    replay_->nextAt.reset();
+    view_.ReplayEnded(complete);
+}
+
+void Session::LeaveReplay() {
+    if (!replay_) {
+        return;
+    }
+    if (InStep()) {
+        FinishNow();
+    }
+    settings_ = replay_->playersSettings;
+    replay_.reset();
+    // Afterwards the board is as after Stop, in the player's own options.
+    game_.GameStopClick();
+    view_.BoardCleared();
+}
+
+void ReplayToEnd(Session& session, ReplayScript script) {
+    Now now;
+    Wake wake = session.StartReplay(std::move(script), 1, now);
+    while (session.Replaying() && !session.ReplayOver()) {
+        if (wake.kind == Wake::Kind::Notice) {
+            wake = session.NoticeClosed(now);
+        } else if (wake.kind == Wake::Kind::After) {
+            now.steadyMs += wake.ms;
+            wake = session.Resume(now);
+        } else {
+            break;
+        }
+    }
+}
+
+// --- Script commands ---
+
+bool Session::ApplySetup(const ScriptCommand& c) {
+    using Kind = ScriptCommand::Kind;
+    Board& board = game_.board();
+    switch (c.kind) {
+        case Kind::Set:
+            if (int32_t* field = IntegerField(settings_, *c.option)) {
+                *field = c.value;
+            } else if (bool* flag = BooleanField(settings_, *c.option)) {
+                *flag = c.value != 0;
+            }
+            break;
+        case Kind::Cell:
+            board.SetCell(c.x, c.y, c.value);
+            break;
+        case Kind::Row:
+            for (size_t i = 0; i < c.codes.size(); ++i) {
+                board.SetCell(static_cast<int32_t>(i), c.y, c.codes[i]);
+            }
+            break;
+        case Kind::Queue: {
+            PieceQueue& queue = game_.queue();
+            (c.slot == ScriptCommand::Slot::Current ? queue.current
+             : c.slot == ScriptCommand::Slot::Next  ? queue.next
+                                                    : queue.afterNext) = c.piece;
+            break;
+        }
+        case Kind::Pos:
+            game_.position() = {c.x, c.y};
+            break;
+        case Kind::Counters: {
+            const Counter order[] = {Counter::Score, Counter::Keshi, Counter::Kazu, Counter::Rensa};
+            for (size_t i = 0; i < 4; ++i) {
+                game_.counters().Set(order[i], c.counters[i]);
+            }
+            break;
+        }
+        case Kind::Interval: {
+            const auto ms = static_cast<uint32_t>(c.value);
+            if (ms < kTimerMinPeriod || ms > kTimerMaxPeriod) {
+                return false;
+            }
+            timer_.SetInterval(ms);
+            break;
+        }
+        case Kind::Timer:
+            timer_.SetEnabled(c.value != 0);
+            break;
+        case Kind::Clock:
+            if (replay_) {
+                replayClock_ = static_cast<uint32_t>(c.value);
+            } else {
+                fixedClock_ = static_cast<uint32_t>(c.value);
+            }
+            break;
+        case Kind::State:
+            game_.SetStateQuietly(c.state);
+            break;
+        case Kind::Size:
+            settings_.SizeX = c.x;
+            settings_.SizeY = c.y;
+            game_.ResetBoard();
+            break;
+        case Kind::Event:
+        case Kind::Action:
+        case Kind::Land:
+        case Kind::Dump:
+            break;
+    }
+    return true;
+}
+
+Wake Session::Execute(const ScriptCommand& c, Now now) {
+    using Kind = ScriptCommand::Kind;
+    switch (c.kind) {
+        case Kind::Event:
+            switch (c.event.kind) {
+                case GameEvent::Kind::Tick:
+                    return Tick(now);
+                case GameEvent::Kind::Key:
+                    return Input(InputMessage::Key(c.event.code), now);
+                case GameEvent::Kind::Joystick:
+                    return Input(InputMessage::Joy(c.event.code, c.event.x, c.event.y), now);
+                case GameEvent::Kind::SysCommand:
+                    return Input(InputMessage::SysCommand(c.event.code), now);
+                default:
+                    return Event(c.event, now);
+            }
+        case Kind::Action:
+        case Kind::Land:
+            if (!InStep()) {
+                eventClock_ = now.dayMs;
+                Guarded(
+                    [&] {
+                        Continue(c.kind == Kind::Land ? game_.LandPiece()
+                                                      : game_.DoAction(ActionFromCode(c.value)),
+                                 StepOrigin::Player, now);
+                    },
+                    now);
+            }
+            return Pending(now);
+        case Kind::Dump:
+            return Pending(now);
+        default:
+            ApplySetup(c);
+            return Pending(now);
+    }
+}
+
+// --- What the game asks of its surroundings ---
+
+void Session::DrawTile(int32_t x, int32_t y, int32_t k) {
+    view_.DrawTile(x, y, k);
+}
+
+void Session::DrawPreviewTile(int32_t i, int32_t k) {
+    view_.DrawPreviewTile(i, k);
+}
+
+void Session::FitLayout(int32_t sizeX, int32_t sizeY) {
+    view_.FitLayout(sizeX, sizeY);
+}
+
+void Session::SetCounterText(Counter counter, const std::string& text) {
+    view_.SetCounterText(counter, text);
+}
+
+void Session::Pause(int32_t ms) {
+    if (finishing_) {
+        return;
+    }
+    view_.Flush();
+    view_.Pause(ms);
+}
+
+void Session::PlayEffect(SoundEffect effect, bool synchronous) {
+    soundLengthMs_ = 0;
+    if (finishing_) {
+        return;  // the step runs to its end at once: nobody is left to hear it
+    }
+    if (synchronous) {
+        view_.Flush();
+    }
+    soundLengthMs_ = std::max(0, view_.PlayEffect(effect, synchronous));
+}
+
+void Session::Beep(BeepKind kind) {
+    if (!finishing_) {
+        view_.Beep(kind);
+    }
+}
+
+void Session::ShowState(GameState state) {
+    view_.ShowState(state);
+}
+
+void Session::ShowGameOver() {
+    if (finishing_) {
+        return;  // the program is closing: nobody is left to read the notice
+    }
+    view_.Flush();
+    view_.ShowGameOver();
+}
+
+void Session::Minimise() {
+    if (!replay_) {  // a replayed Escape leaves the watcher's window alone
+        view_.Minimise();
+    }
+}
+
+void Session::Centre() {
+    if (!replay_) {
+        view_.Centre();
+    }
+}
+
+uint32_t Session::ClockMs() {
+    if (replay_) {
+        return replayClock_;
+    }
+    if (fixedClock_) {
+        return *fixedClock_;
+    }
+    clockRead_ = true;
+    return eventClock_;
+}
+
+}  // namespace tumbix

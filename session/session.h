@@ -1,0 +1,210 @@
+// Session, the mid end between the game's rules and every front end: it owns the game, the
+// input rule and the input held during a step, the step that waits, the record of the game
+// under way and the replay of a recorded one. Front ends push events in with the time and
+// learn from each call what the session waits for; they draw and sound what it asks.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "core/game.h"
+#include "core/settings_record.h"
+#include "records/game_event.h"
+#include "records/game_recorder.h"
+#include "session/input_rule.h"
+#include "session/record_reader.h"
+#include "session/record_sink.h"
+#include "session/session_view.h"
+
+namespace tumbix {
+
+// The time, pushed in with every call that can act.
+struct Now {
+    int64_t steadyMs = 0;  // a monotonic clock: waits and a replay's pace
+    uint32_t dayMs = 0;    // the time of day (UTC) in ms: what the game's reseeds read
+};
+
+// What the session waits for after a call; the one thing a front end schedules.
+struct Wake {
+    enum class Kind {
+        Nothing,  // nothing: the next call comes from the player or Timer1
+        After,    // call Resume after ms milliseconds (a pause, a sound, a replay's pace)
+        Notice,   // call NoticeClosed once the game-over notice is closed
+    };
+    Kind kind = Kind::Nothing;
+    int64_t ms = 0;
+
+    friend bool operator==(const Wake&, const Wake&) = default;
+};
+
+class Session : private GameHost {
+  public:
+    // The session draws through view and paces the fall with timer; both outlive it.
+    Session(SessionView& view, TimerPort& timer);
+
+    // The start-up steps that concern the game: rolls the piece after next, shows Idle.
+    void Initialise(Now now);
+
+    Game& game() { return game_; }
+    const Game& game() const { return game_; }
+    SettingsRecord& settings() { return settings_; }
+    const SettingsRecord& settings() const { return settings_; }
+    const TimerPort& timer() const { return timer_; }
+
+    // A step (a landing, a bomb, a game over) waits for a pause, a sound or the notice.
+    bool InStep() const { return game_.InStep(); }
+    bool Replaying() const { return replay_.has_value(); }
+    // The game ended with the program: nothing acts any more.
+    bool Closed() const { return closed_; }
+
+    // Where records go; null (the default) records nothing.
+    void SetRecordSink(RecordSink* sink) { sink_ = sink; }
+    bool Recording() const { return recorder_.Recording(); }
+    // A fixed clock for every reseed (a script's `clock`); unset, each event reads its Now.
+    void FixClock(std::optional<uint32_t> dayMs) { fixedClock_ = dayMs; }
+
+    // --- What arrives, each handled by the input rule ---
+
+    // A tick of Timer1: dropped while a step waits or a replay runs.
+    Wake Tick(Now now);
+    // The player's key, stick position or system command.
+    Wake Input(const InputMessage& message, Now now);
+    // A command that is a game event (Start, Stop, Pause, activation): acts now, or once the
+    // step and any dialog have ended.
+    Wake Event(const GameEvent& event, Now now);
+    // A command of the front end's own (a dialog, say): handed back through
+    // SessionView::RunCommand now, or once the step and any dialog have ended.
+    Wake Command(int command, Now now);
+    // Carries out a game event at once; for a front end's command that the session handed back
+    // (never while a step waits).
+    Wake Apply(const GameEvent& event, Now now);
+
+    // --- Waits ---
+
+    // The time Wake::After named has come (or a spurious call: nothing happens then).
+    Wake Resume(Now now);
+    Wake NoticeClosed(Now now);
+    // What the session waits for now.
+    Wake Pending(Now now) const;
+    // A dialog of the front end's own opens or closes: commands wait for it as for a step.
+    void BeginModal() { ++modalDepth_; }
+    void EndModal() { --modalDepth_; }
+    // Hands input and commands held meanwhile on, in order, unless a step or a dialog holds
+    // them still.
+    Wake RunHeld(Now now);
+    // Carries a waiting step to its end at once, without its pauses, sounds or notice; input
+    // held meanwhile is let go.
+    void FinishNow();
+    // The program ends: the step is finished, a replay stopped, the record ended as "exit".
+    void Close();
+
+    // --- Replays ---
+
+    // Plays a record back at speed (1, 2, 4) times its pace; the player's options wait meanwhile.
+    Wake StartReplay(ReplayScript script, int speed, Now now);
+    // Ends the replay where it is (the player's Stop); SessionView::ReplayEnded follows.
+    Wake StopReplay(Now now);
+    // After the end of a replay: the player's options come back and the board is as after Stop.
+    void LeaveReplay();
+    // A replay has ended and its final position is still shown.
+    bool ReplayOver() const { return replay_ && replay_->over; }
+
+    // --- Script commands (the simulator, tests) ---
+
+    // Carries out one command: setup silently, the others through the input rule as the
+    // window's own events. `dump` is the caller's. Returns false for an Interval the timer
+    // refuses (the command is then reported, not malformed).
+    bool ApplySetup(const ScriptCommand& command);
+    Wake Execute(const ScriptCommand& command, Now now);
+
+  private:
+    // Input or a command kept for the end of the step.
+    struct Held {
+        std::variant<GameEvent, int> what;  // an event for the game, or a front end's command
+    };
+    struct Replay {
+        ReplayScript script;
+        size_t index = 0;
+        int32_t ticksLeft = 0;  // of the current `tick COUNT`, after its first
+        int speed = 1;
+        int64_t lastEventAt = 0;  // steady ms of the last event delivered
+        int64_t dueAfterMs = 0;   // the next event's delay after it
+        std::optional<int64_t> nextAt;
+        bool over = false;
+        SettingsRecord playersSettings;
+    };
+
+    void Admit(Arrival arrival, Held held, Now now);
+    void Act(const Held& held, Now now);
+    // Hands one event to the game: every event the game receives passes here, so that the
+    // record notes it.
+    void Deliver(const GameEvent& event, StepOrigin origin, Now now);
+    // Takes what a step handed back: waits as it asks, or ends the step.
+    void Continue(StepStatus status, StepOrigin origin, Now now);
+    void ResumeStep(Now now);
+    void EndStep(Now now);
+    void EventHandled();
+    // Runs fn; an error nothing handles abandons the step and is reported.
+    template <typename Fn>
+    void Guarded(Fn fn, Now now);
+    void BeginRecord(Now now);
+    void EndRecord(std::string_view how);
+    void WriteRecordText(bool flush);
+    void ReplayNext(Now now);
+    void ScheduleReplay(Now now);
+    void FinishReplay(bool complete);
+
+    // GameHost
+    void DrawTile(int32_t x, int32_t y, int32_t k) override;
+    void DrawPreviewTile(int32_t i, int32_t k) override;
+    void FitLayout(int32_t sizeX, int32_t sizeY) override;
+    void SetCounterText(Counter counter, const std::string& text) override;
+    void Pause(int32_t ms) override;
+    void PlayEffect(SoundEffect effect, bool synchronous) override;
+    void Beep(BeepKind kind) override;
+    void ShowState(GameState state) override;
+    void ShowGameOver() override;
+    void Minimise() override;
+    void Centre() override;
+    uint32_t ClockMs() override;
+
+    SessionView& view_;
+    TimerPort& timer_;
+    SettingsRecord settings_;
+    Game game_{settings_, *this, timer_};
+
+    // The step that waits, and what arrived meanwhile.
+    StepOrigin stepOrigin_ = StepOrigin::None;
+    std::optional<int64_t> resumeAt_;  // steady ms, for a pause or a sound
+    int32_t soundLengthMs_ = 0;        // of the last sound started
+    bool finishing_ = false;           // the step runs to its end at once: no waits, no sound
+    std::deque<Held> held_;
+    int modalDepth_ = 0;
+    bool runningHeld_ = false;
+    bool closed_ = false;
+
+    // The clock the game reads: fixed by a script, a replay's, or each event's own.
+    std::optional<uint32_t> fixedClock_;
+    uint32_t eventClock_ = 0;
+    bool clockRead_ = false;
+
+    // The record of the game under way.
+    RecordSink* sink_ = nullptr;
+    GameRecorder recorder_;
+    std::optional<GameEvent> handling_;  // the event whose step runs now
+    int64_t lastEventAt_ = 0;            // steady ms, for the record's pace
+    int64_t msSincePrevious_ = 0;
+
+    std::optional<Replay> replay_;
+    uint32_t replayClock_ = 0;
+    bool replayDelivering_ = false;  // a replayed event is being handed to the game
+};
+
+// Replays a record to its end at once, without its pauses, sounds or pace, and leaves the
+// game where the record ends (the replay is over, its final position still held).
+void ReplayToEnd(Session& session, ReplayScript script);
+
+}  // namespace tumbix

@@ -1,0 +1,24 @@
+// Checking a game record: replay it and compare where the game ends with what its last lines
+// state.
+#pragma once
+
+#include <istream>
+#include <string>
+
+#include "session/record_reader.h"
+
+namespace tumbix {
+
+struct VerifyResult {
+    int status = 0;       // 0 the game ends as stated, 1 it does not, 2 a malformed line
+    std::string message;  // one line: what was checked, or why it failed
+};
+
+// Reads the record (only what a record can hold), replays it through a session as the window
+// replays it, without pauses or pace, then compares the board rows and the counters stated by
+// the record's last block of "#= " lines with the game's own.
+VerifyResult VerifyRecord(std::istream& in);
+// The same for a record already read.
+VerifyResult VerifyReplay(ReplayScript script);
+
+}  // namespace tumbix

@@ -1,0 +1,340 @@
+// The session's rules, driven with a fake clock: input during a step, held commands, dialogs,
+// a close during a step, what a record holds and a replay's pace.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "session/script_runner.h"
+#include "session/session.h"
+#include "session/verify.h"
+
+namespace tumbix {
+namespace {
+
+// Notes what the session asks, in order; draws are left out to keep the log readable.
+class LogView : public SessionView {
+  public:
+    void DrawTile(int32_t, int32_t, int32_t) override {}
+    void DrawPreviewTile(int32_t, int32_t) override {}
+    void FitLayout(int32_t, int32_t) override {}
+    void SetCounterText(Counter counter, const std::string& text) override {
+        log.push_back(std::string(CounterName(counter)) + ' ' + text);
+    }
+    void Flush() override { log.push_back("flush"); }
+    void Pause(int32_t ms) override { log.push_back("pause " + std::to_string(ms)); }
+    int32_t PlayEffect(SoundEffect effect, bool synchronous) override {
+        log.push_back("sound " + std::to_string(EffectNumber(effect)) +
+                      (synchronous ? " sync" : " async"));
+        return soundMs;
+    }
+    void Beep(BeepKind) override { log.push_back("beep"); }
+    void ShowState(GameState state) override {
+        log.push_back(std::string("title ") + StateName(state));
+    }
+    void ShowGameOver() override { log.push_back("gameover"); }
+    void DismissGameOver() override { log.push_back("dismiss"); }
+    void Minimise() override { log.push_back("minimise"); }
+    void Centre() override { log.push_back("centre"); }
+    void RunCommand(int command) override { log.push_back("command " + std::to_string(command)); }
+    void StepEnded() override { ++stepsEnded; }
+    void ReplayEnded(bool complete) override { replayEnded.push_back(complete); }
+
+    bool Logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+
+    std::vector<std::string> log;
+    std::vector<bool> replayEnded;
+    int32_t soundMs = 0;
+    int stepsEnded = 0;
+};
+
+class FakeTimer : public TimerPort {
+  public:
+    bool Enabled() const override { return enabled; }
+    void SetEnabled(bool on) override { enabled = on; }
+    uint32_t Interval() const override { return interval; }
+    void SetInterval(uint32_t ms) override { interval = ms; }
+    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
+    bool enabled = false;
+    uint32_t interval = 1000;
+};
+
+class MemorySink : public RecordSink {
+  public:
+    std::optional<std::string> Open() override {
+        ++opened;
+        return std::string("2026-12-16 10:00:00");
+    }
+    void Append(std::string_view more, bool flush) override {
+        text += more;
+        flushes += flush ? 1 : 0;
+    }
+    std::string LocalTime() override { return "2026-12-16 10:05:00"; }
+    void Close(const GameSummary& summary, std::string_view how) override {
+        closedAs.emplace_back(how);
+        score = summary.score;
+    }
+    std::string text;
+    int opened = 0;
+    int flushes = 0;
+    std::vector<std::string> closedAs;
+    int64_t score = -1;
+};
+
+class SessionTest : public ::testing::Test {
+  protected:
+    SessionTest() {
+        session.game().joystick().Calibrate(0, 65535, 0, 65535);
+        session.Initialise(now);
+        session.game().ResetBoard();
+    }
+
+    // Script lines, set up as the simulator would.
+    void Setup(const std::string& lines) {
+        std::istringstream in(lines);
+        std::string line;
+        while (std::getline(in, line)) {
+            const Board& b = session.game().board();
+            if (const auto command = ReadScriptLine(line, {b.SizeX(), b.SizeY()})) {
+                wake = session.Execute(*command, now);
+            }
+        }
+    }
+    // A game under way whose piece sits just above a run of two: a drop erases three.
+    void PieceOverARun() { Setup("state Playing\ntimer on\nrow 24 1 1\ncurrent 1 2 3\npos 2 20"); }
+    // The same piece on the floor: the next tick lands it.
+    void PieceOnTheFloor() {
+        Setup("state Playing\ntimer on\nrow 24 1 1\ncurrent 1 2 3\npos 2 24");
+    }
+
+    void Advance(int64_t ms) {
+        now.steadyMs += ms;
+        now.dayMs += static_cast<uint32_t>(ms);
+    }
+    // Lets the session's waits pass, resuming as a front end's timer would.
+    void RunOut() {
+        for (int guard = 0; wake.kind != Wake::Kind::Nothing && guard < 10000; ++guard) {
+            if (wake.kind == Wake::Kind::Notice) {
+                wake = session.NoticeClosed(now);
+            } else {
+                Advance(wake.ms);
+                wake = session.Resume(now);
+            }
+        }
+    }
+
+    LogView view;
+    FakeTimer timer;
+    Session session{view, timer};
+    Now now{1000, 36'000'000};
+    Wake wake;
+};
+
+TEST_F(SessionTest, AWaitIsNamedOnceAndResumedOnTime) {
+    view.soundMs = 300;
+    PieceOverARun();
+    wake = session.Input(InputMessage::Key(kVkSpace), now);
+    // The landing's sound is asynchronous; the chain pause is the first wait, Wait ms long.
+    ASSERT_TRUE(session.InStep());
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, 200}));
+    EXPECT_EQ(view.log.back(), "pause 200");
+    EXPECT_EQ(view.log[view.log.size() - 2], "flush");  // what was drawn is shown first
+    // Too early: nothing happens, and the wait left is named again.
+    Advance(150);
+    EXPECT_EQ(session.Resume(now), (Wake{Wake::Kind::After, 50}));
+    Advance(50);
+    wake = session.Resume(now);
+    // The erase sound is synchronous: the session waits for its length.
+    EXPECT_TRUE(view.Logged("sound 1 sync"));
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, 300}));
+    RunOut();
+    EXPECT_FALSE(session.InStep());
+    EXPECT_EQ(view.stepsEnded, 1);
+}
+
+TEST_F(SessionTest, InputDuringAStepFollowsTheInputRule) {
+    struct Case {
+        bool playerStarted;  // a drop key started the landing, else a tick
+        InputMessage input;
+        const char* logged;  // what the input left behind once the step is over
+        bool minimisedAtOnce;
+    };
+    const Case cases[] = {
+        {true, InputMessage::Key(kVkLeft), "moved", false},
+        {false, InputMessage::Key(kVkLeft), "", false},
+        {false, InputMessage::Key(kVkEscape), "", true},
+        {true, InputMessage::Key(kVkEscape), "minimise", false},
+        {true, InputMessage::Joy(0, 0, 32768), "", false},
+    };
+    // Lands the piece as the case says, hands the input over during the landing's wait, lets
+    // the step end; returns where the next piece stands and whether the window was minimised
+    // at once.
+    const auto play = [&](const Case& c, bool withInput, bool* minimisedAtOnce) {
+        LogView log;
+        FakeTimer t;
+        Session s(log, t);
+        s.game().joystick().Calibrate(0, 65535, 0, 65535);
+        s.Initialise(now);
+        s.game().ResetBoard();
+        for (const char* line : {"state Playing", "timer on", "row 24 1 1", "current 1 2 3",
+                                 c.playerStarted ? "pos 2 20" : "pos 2 24"}) {
+            s.Execute(*ReadScriptLine(line, {8, 25}), now);
+        }
+        Wake w = c.playerStarted ? s.Input(InputMessage::Key(kVkSpace), now) : s.Tick(now);
+        EXPECT_TRUE(s.InStep());
+        log.log.clear();
+        if (withInput) {
+            w = s.Input(c.input, now);
+        }
+        *minimisedAtOnce = log.Logged("minimise");
+        Now later = now;
+        for (int guard = 0; w.kind != Wake::Kind::Nothing && guard < 100; ++guard) {
+            later.steadyMs += w.ms;
+            w = w.kind == Wake::Kind::Notice ? s.NoticeClosed(later) : s.Resume(later);
+        }
+        EXPECT_FALSE(s.InStep());
+        return std::pair(s.game().position().x, log.Logged("minimise"));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.playerStarted ? "player's" : "tick's") + " step, input " +
+                     std::to_string(c.input.code));
+        bool minimisedAtOnce = false;
+        bool unused = false;
+        const auto [x, minimised] = play(c, true, &minimisedAtOnce);
+        const auto [xWithout, minimisedWithout] = play(c, false, &unused);
+        EXPECT_FALSE(minimisedWithout);
+        EXPECT_EQ(minimisedAtOnce, c.minimisedAtOnce);
+        // A held move acts on the next piece, once it has spawned.
+        EXPECT_EQ(x == xWithout - 1, std::string(c.logged) == "moved");
+        EXPECT_EQ(minimised, c.minimisedAtOnce || std::string(c.logged) == "minimise");
+    }
+}
+
+TEST_F(SessionTest, CommandsWaitForTheStepOrADialogAndActInOrder) {
+    PieceOverARun();
+    wake = session.Input(InputMessage::Key(kVkSpace), now);
+    ASSERT_TRUE(session.InStep());
+    view.log.clear();
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Pause), now);
+    wake = session.Command(5, now);
+    wake = session.Tick(now);  // the timer's tick is dropped, not held
+    EXPECT_TRUE(view.log.empty());
+    RunOut();
+    // The step's own effects first, then the commands in the order they came.
+    const auto paused = std::find(view.log.begin(), view.log.end(), "title Paused");
+    const auto command = std::find(view.log.begin(), view.log.end(), "command 5");
+    ASSERT_NE(paused, view.log.end());
+    ASSERT_NE(command, view.log.end());
+    EXPECT_LT(paused, command);
+
+    // A dialog holds commands as a step does, until the front end hands them on.
+    view.log.clear();
+    session.BeginModal();
+    wake = session.Command(7, now);
+    EXPECT_FALSE(view.Logged("command 7"));
+    session.EndModal();
+    wake = session.RunHeld(now);
+    EXPECT_TRUE(view.Logged("command 7"));
+}
+
+TEST_F(SessionTest, ACloseDuringAStepFinishesItSilentlyAndEndsTheRecord) {
+    MemorySink sink;
+    session.SetRecordSink(&sink);
+    view.soundMs = 5000;
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
+    Setup("row 24 1 1\ncurrent 1 2 3\npos 2 20");
+    Advance(40);
+    wake = session.Input(InputMessage::Key(kVkSpace), now);
+    ASSERT_TRUE(session.InStep());
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Stop), now);  // held, then let go
+    view.log.clear();
+    session.Close();
+    EXPECT_FALSE(session.InStep());
+    // Carried to its end without a pause, a sound or a flush; the counters still count.
+    for (const std::string& line : view.log) {
+        EXPECT_TRUE(line.rfind("pause", 0) != 0 && line.rfind("sound", 0) != 0 && line != "flush")
+            << line;
+    }
+    EXPECT_TRUE(view.Logged("Keshi 00001"));
+    EXPECT_EQ(session.game().State(), GameState::Playing);  // the held Stop was let go
+    EXPECT_EQ(sink.closedAs, std::vector<std::string>{"exit"});
+    EXPECT_EQ(session.Tick(now), Wake{});  // nothing acts after the close
+}
+
+TEST_F(SessionTest, ARecordHoldsTheEventsTheirClockAndPaceAndVerifies) {
+    MemorySink sink;
+    session.SetRecordSink(&sink);
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
+    ASSERT_EQ(sink.opened, 1);
+    Advance(250);
+    wake = session.Input(InputMessage::Key(kVkLeft), now);
+    Advance(100);
+    wake = session.Input(InputMessage::Key(kVkSpace), now);  // lands: reseeds read the clock
+    RunOut();
+    for (int i = 0; i < 3; ++i) {
+        Advance(500);
+        wake = session.Tick(now);
+        RunOut();
+    }
+    Advance(30);
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Stop), now);
+    const std::string& r = sink.text;
+    EXPECT_NE(r.find("# started 2026-12-16 10:00:00\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("clock 36000000\nstart  # +0\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("key 37  # +250\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("tick 3  # +500\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("stop  # +30\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("# ended by stop at 2026-12-16 10:05:00\n"), std::string::npos) << r;
+    EXPECT_GE(sink.flushes, 3);  // the start, the landing and the end reach storage
+    EXPECT_EQ(sink.closedAs, std::vector<std::string>{"stop"});
+    std::istringstream in(r);
+    const VerifyResult verified = VerifyRecord(in);
+    EXPECT_EQ(verified.status, 0) << verified.message;
+}
+
+TEST_F(SessionTest, AReplayKeepsItsPaceAtItsSpeedAndGivesThePlayerBackHisOptions) {
+    session.settings().Wait = 123;
+    const std::string record =
+        "set Wait 50\nsize 8 25\nafternext 1 2 3\nclock 5000\nstart  # +0\n"
+        "key 37  # +400\ntick 2  # +1000\nstop  # +60\n";
+    wake = session.StartReplay(ReadRecord(record), 2, now);
+    EXPECT_TRUE(session.Replaying());
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, 0}));
+    wake = session.Resume(now);  // the setup lines and the start
+    EXPECT_EQ(session.game().State(), GameState::Playing);
+    EXPECT_EQ(session.settings().Wait, 50);
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, 200}));  // 400 ms at twice the pace
+    // The player's input and Timer1's ticks do not reach a replayed game.
+    const int32_t x = session.game().position().x;
+    EXPECT_EQ(session.Input(InputMessage::Key(kVkLeft), now), wake);
+    wake = session.Tick(now);
+    EXPECT_EQ(session.game().position().x, x);
+    Advance(200);
+    wake = session.Resume(now);
+    EXPECT_EQ(session.game().position().x, x - 1);
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, 500}));
+    Advance(500);
+    wake = session.Resume(now);  // the first tick; the second comes at Timer1's period
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, static_cast<int64_t>(timer.Interval()) / 2}));
+    RunOut();
+    ASSERT_EQ(view.replayEnded, std::vector<bool>{true});
+    EXPECT_TRUE(session.ReplayOver());
+    session.LeaveReplay();
+    EXPECT_FALSE(session.Replaying());
+    EXPECT_EQ(session.settings().Wait, 123);
+    EXPECT_EQ(session.game().State(), GameState::Idle);
+}
+
+TEST_F(SessionTest, AStoppedReplayEndsIncomplete) {
+    wake = session.StartReplay(ReadRecord("start  # +0\nkey 37  # +5000\n"), 1, now);
+    wake = session.Resume(now);
+    wake = session.StopReplay(now);
+    EXPECT_EQ(view.replayEnded, std::vector<bool>{false});
+    EXPECT_EQ(wake, Wake{});
+}
+
+}  // namespace
+}  // namespace tumbix
