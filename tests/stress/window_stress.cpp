@@ -18,10 +18,10 @@
 
 #include "app/main_window.h"
 #include "app/sdl_loader.h"
+#include "session/verify.h"
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"
 #include "tests/stress/watchdog.h"
-#include "session/verify.h"
 
 #ifndef TUMBIX_STRESS_SECONDS
 #define TUMBIX_STRESS_SECONDS 60

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/high_score_window.h"
-#include "tests/widget/app/window_fixture.h"
 #include "session/verify.h"
+#include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
 using namespace tumbix::test;
