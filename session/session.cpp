@@ -2,8 +2,11 @@
 #include "session/session.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
+#include "core/board_invariants.h"
 #include "core/counters.h"
 #include "core/timer_port.h"
 #include "core/version.h"
@@ -187,7 +190,21 @@ Wake Session::Pending(Now now) const {
     return {};
 }
 
+void Session::CheckBoard() const {
+#ifdef TUMBIX_CHECK_INVARIANTS
+    // A well that a script wrote into need not be one the rules could make.
+    if (!scripted_) {
+        if (const std::string why = BoardInvariantViolation(game_.board()); !why.empty()) {
+            std::fprintf(stderr, "tumbix: the well broke its invariants after a step: %s\n",
+                         why.c_str());
+            std::abort();
+        }
+    }
+#endif
+}
+
 void Session::EndStep(Now now) {
+    CheckBoard();
     stepOrigin_ = StepOrigin::None;
     resumeAt_.reset();
     RunHeld(now);
@@ -233,6 +250,7 @@ void Session::FinishNow() {
         error = e.what();
     }
     EventHandled();
+    CheckBoard();
     finishing_ = false;
     stepOrigin_ = StepOrigin::None;
     held_.clear();
@@ -443,6 +461,12 @@ void ReplayToEnd(Session& session, ReplayScript script) {
 bool Session::ApplySetup(const ScriptCommand& c) {
     using Kind = ScriptCommand::Kind;
     Board& board = game_.board();
+    // Cells, pieces and positions set by hand, a game put in play without a piece, or a well
+    // resized under a falling piece make wells the rules never would.
+    scripted_ = scripted_ || c.kind == Kind::Cell || c.kind == Kind::Row || c.kind == Kind::Pos ||
+                (c.kind == Kind::Queue && c.slot != ScriptCommand::Slot::AfterNext) ||
+                (c.kind == Kind::Size && game_.State() != GameState::Idle) ||
+                (c.kind == Kind::State && c.state != GameState::Idle);
     switch (c.kind) {
         case Kind::Set:
             if (int32_t* field = IntegerField(settings_, *c.option)) {
@@ -529,6 +553,7 @@ Wake Session::Execute(const ScriptCommand& c, Now now) {
             }
         case Kind::Action:
         case Kind::Land:
+            scripted_ = true;  // unchecked: any action in any state, a landing anywhere
             if (!InStep()) {
                 eventClock_ = now.dayMs;
                 Guarded(

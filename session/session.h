@@ -146,6 +146,9 @@ class Session : private GameHost {
     void Continue(StepStatus status, StepOrigin origin, Now now);
     void ResumeStep(Now now);
     void EndStep(Now now);
+    // Builds with TUMBIX_CHECK_INVARIANTS stop at once when a step leaves a well the rules
+    // cannot make.
+    void CheckBoard() const;
     void EventHandled();
     // Runs fn; an error nothing handles abandons the step and is reported.
     template <typename Fn>
@@ -185,6 +188,7 @@ class Session : private GameHost {
     int modalDepth_ = 0;
     bool runningHeld_ = false;
     bool closed_ = false;
+    bool scripted_ = false;  // a script set cells or pieces by hand
 
     // The clock the game reads: fixed by a script, a replay's, or each event's own.
     std::optional<uint32_t> fixedClock_;

@@ -75,6 +75,8 @@ class TestWindowRecords : public QObject {
     void stopAndExitEndTheRecordWithoutAnEntry();
     void replayEndsOnTheRecordedCounters();
     void replayTakesNoInputButStop();
+    void recordsOfTheLastReleaseReplayToTheirEnd_data();
+    void recordsOfTheLastReleaseReplayToTheirEnd();
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
 
   private:
@@ -168,6 +170,35 @@ void TestWindowRecords::replayEndsOnTheRecordedCounters() {
     QCOMPARE(window->settings().SizeX, 5);
     QCOMPARE(window->game().board().SizeX(), 5);
     QCOMPARE(Records(services).size(), 1);  // a replay is not recorded again
+}
+
+void TestWindowRecords::recordsOfTheLastReleaseReplayToTheirEnd_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a") << "release-1.24-a.tsim";
+    QTest::newRow("b") << "release-1.24-b.tsim";
+}
+
+void TestWindowRecords::recordsOfTheLastReleaseReplayToTheirEnd() {
+    // Records that real games of release 1.24 left, replayed in the window as a player would.
+    QFETCH(QString, name);
+    TestServices services;
+    QVERIFY(QDir().mkpath(services.data->path() + "/games"));
+    const QString path = services.data->path() + "/games/" + name;
+    QVERIFY(QFile::copy(QStringLiteral(TUMBIX_RECORDS_DIR "/") + name, path));
+    const QString text = ReadText(path);
+    const qsizetype last = text.lastIndexOf("#= counters ");
+    QVERIFY(last >= 0);
+    const QString stated = text.mid(last + 12).section('\n', 0, 0).trimmed();
+    QCOMPARE(Verify(path).status, 0);
+
+    auto window = ShowWindow(services);
+    QSignalSpy finished(window.get(), &MainWindow::replayFinished);
+    ModalCloser closer;
+    window->StartReplay(name, 4);
+    QVERIFY(window->Replaying());
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(finished[0][0].toBool(), true);
+    QCOMPARE(finished[0][1].toString(), stated);
 }
 
 void TestWindowRecords::replayTakesNoInputButStop() {
