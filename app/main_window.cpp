@@ -5,10 +5,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -102,6 +105,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     auto* menuBar = new QMenuBar(this);
     BuildMenu(menuBar);
     layout->setMenuBar(menuBar);
+    BuildReplayBar();
+    layout->addWidget(replayBar_);
     BuildClientArea();
     layout->addWidget(clientArea_);
     resumeTimer_.setSingleShot(true);
@@ -332,9 +337,12 @@ void MainWindow::BuildTrayMenu() {
 
 void MainWindow::RunMenuCommand(Command command) {
     if (session_.Replaying()) {
-        // A replay takes no input but Stop, which ends it; the window still closes.
+        // A replay takes no input but its own: Stop ends it, Pause holds it; the window still
+        // closes.
         if (command == Command::Stop) {
             Arm(session_.StopReplay(NowTime()));
+        } else if (command == Command::Pause) {
+            PauseReplay(!session_.ReplayPaused());
         } else if (command == Command::Exit) {
             close();
         }
@@ -434,8 +442,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::FormClose() {
     // A step that waits is carried to its end first, so the game is left whole; a replay
     // stops, and the record of a game under way ends as "exit".
-    session_.Close();
     closed_ = true;
+    session_.Close();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
     SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left

@@ -36,6 +36,8 @@
 
 class QAction;
 class QActionGroup;
+class QComboBox;
+class QToolButton;
 class QMenuBar;
 class QMessageBox;
 class QSystemTrayIcon;
@@ -77,6 +79,9 @@ struct MainWindowServices {
 // background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
 
+// How long the notice of a game's or a replay's end lets go of every key after it appears.
+inline constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
+
 // The menu commands.
 enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
 
@@ -110,6 +115,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
     void StartReplay(const QString& recordName, int speed);
+    QWidget* replayBar() const { return replayBar_; }
     bool Replaying() const { return session_.Replaying(); }
     // The file the game under way is recorded in (empty when none is).
     QString RecordPath() const { return recordFile_.isOpen() ? recordFile_.fileName() : QString(); }
@@ -180,6 +186,16 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     // Lets the session hand on what waited, once the current event has done its part.
     void RunHeldSoon();
     bool RecordVerified(const HighScore& row) const;
+    // The bar of a replay's controls: pause, step back and forth by landing, pace, end. Shown
+    // above the well only while a replay runs, so that the window is as specified otherwise.
+    void BuildReplayBar();
+    // A key on the main window during a replay: P, Right, Left, 1, 2, 4, S, Escape.
+    bool ReplayKey(int qtKey);
+    void PauseReplay(bool paused);
+    void StepReplay(int direction);
+    void SetReplaySpeed(int speed);
+    // The replay is over and its notice read (or it was stopped): back to the table.
+    void LeaveReplay(bool complete);
 
     // SessionView
     void DrawTile(int32_t x, int32_t y, int32_t k) override;
@@ -240,6 +256,14 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     QTimer resumeTimer_;
     bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
+
+    // A replay's controls and what it replays.
+    QWidget* replayBar_ = nullptr;
+    QToolButton* replayPause_ = nullptr;
+    QToolButton* replayBack_ = nullptr;
+    QToolButton* replayForward_ = nullptr;
+    QComboBox* replaySpeed_ = nullptr;
+    QString replayRecord_;
 
     // The record of the game under way.
     RecordStore records_;

@@ -1,7 +1,11 @@
 // The main window's events as the game receives them: the record of each game, the high-score
 // table, and replays of recorded games.
+#include <QComboBox>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QToolButton>
 #include <cstdio>
 #include <string>
 
@@ -9,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/window_title.h"
 #include "components/centered_message_box.h"
+#include "components/key_guard.h"
 #include "session/verify.h"
 
 namespace tumbix {
@@ -104,6 +109,101 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
     window->show();
 }
 
+void MainWindow::BuildReplayBar() {
+    replayBar_ = new QWidget(this);
+    // The bar takes the width the well gives the window and never widens it.
+    replayBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(replayBar_);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    const auto button = [&](const QString& text, const QString& tip) {
+        auto* b = new QToolButton(replayBar_);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);  // the keys stay the game window's
+        row->addWidget(b);
+        return b;
+    };
+    replayBack_ = button(QStringLiteral("◀"), QStringLiteral("前の着地へ (←、一時停止中)"));
+    replayPause_ = button(QStringLiteral("Ⅱ"), QStringLiteral("一時停止・再開 (P)"));
+    replayForward_ = button(QStringLiteral("▶"), QStringLiteral("次の着地へ (→、一時停止中)"));
+    replaySpeed_ = new QComboBox(replayBar_);
+    replaySpeed_->setFocusPolicy(Qt::NoFocus);
+    for (const int speed : {1, 2, 4}) {
+        replaySpeed_->addItem(QStringLiteral("%1倍").arg(speed), speed);
+    }
+    replaySpeed_->setToolTip(QStringLiteral("再生の速さ (1, 2, 4)"));
+    row->addWidget(replaySpeed_);
+    QToolButton* end = button(QStringLiteral("■"), QStringLiteral("再生を終える (S、Esc)"));
+    row->addStretch(1);
+    connect(replayPause_, &QToolButton::clicked, this,
+            [this] { PauseReplay(!session_.ReplayPaused()); });
+    connect(replayBack_, &QToolButton::clicked, this, [this] { StepReplay(-1); });
+    connect(replayForward_, &QToolButton::clicked, this, [this] { StepReplay(+1); });
+    connect(replaySpeed_, &QComboBox::activated, this,
+            [this](int index) { SetReplaySpeed(replaySpeed_->itemData(index).toInt()); });
+    connect(end, &QToolButton::clicked, this, [this] { RunMenuCommand(Command::Stop); });
+    replayBar_->hide();
+}
+
+bool MainWindow::ReplayKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Right:
+            StepReplay(+1);
+            return true;
+        case Qt::Key_Left:
+            StepReplay(-1);
+            return true;
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_4:
+            SetReplaySpeed(qtKey - Qt::Key_0);
+            return true;
+        case Qt::Key_Escape:
+            RunMenuCommand(Command::Stop);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindow::PauseReplay(bool paused) {
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
+    Arm(session_.PauseReplay(paused, NowTime()));
+    const bool now = session_.ReplayPaused();
+    replayPause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
+    replayBack_->setEnabled(now);
+    replayForward_->setEnabled(now);
+    setWindowTitle(now ? ReplayTitleText() + QStringLiteral(" (一時停止)") : ReplayTitleText());
+}
+
+void MainWindow::StepReplay(int direction) {
+    if (!session_.ReplayPaused()) {
+        return;  // steps are taken from a paused replay
+    }
+    Arm(session_.StepReplay(direction, NowTime()));
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
+    // The jump drew nothing on its way: the picture is rebuilt from where it ended.
+    FormPaint();
+    for (size_t i = 0; i < 4; ++i) {
+        const auto counter = static_cast<Counter>(i);
+        counterBoxes_[i]->setText(QString::fromStdString(game().counters().Text(counter)));
+    }
+    Flush();
+}
+
+void MainWindow::SetReplaySpeed(int speed) {
+    if (!session_.Replaying()) {
+        return;
+    }
+    Arm(session_.SetReplaySpeed(speed, NowTime()));
+    replaySpeed_->setCurrentIndex(replaySpeed_->findData(session_.ReplaySpeed()));
+}
+
 void MainWindow::StartReplay(const QString& recordName, int speed) {
     if (session_.Replaying() || game().State() != GameState::Idle || InStep()) {
         return;
@@ -126,19 +226,53 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
                            MessageType::Warning, QMessageBox::Ok, 0);
         return;
     }
+    replayRecord_ = recordName;
     Arm(session_.StartReplay(std::move(*script), speed, NowTime()));
     setWindowTitle(ReplayTitleText());
+    replaySpeed_->setCurrentIndex(replaySpeed_->findData(session_.ReplaySpeed()));
+    replayPause_->setText(QStringLiteral("Ⅱ"));
+    replayBack_->setEnabled(false);
+    replayForward_->setEnabled(false);
+    replayBar_->show();
 }
 
 void MainWindow::ReplayEnded(bool complete) {
+    if (!complete || closed_) {
+        LeaveReplay(complete);
+        return;
+    }
+    // The board shows where the game ended until the replay's own short notice is closed.
+    Flush();
+    notice_ = OpenCenteredMessage(this, QStringLiteral("再生終了"), MessageType::Custom,
+                                  QMessageBox::Ok, [this](ModalResult) { LeaveReplay(true); });
+    IgnoreHastyKeys(notice_, kNoticeKeyGuard);
+}
+
+void MainWindow::LeaveReplay(bool complete) {
+    if (!session_.Replaying()) {
+        return;
+    }
     const Counters& c = game().counters();
     const QString counters =
         QString::fromStdString(c.Text(Counter::Score) + ' ' + c.Text(Counter::Keshi) + ' ' +
                                c.Text(Counter::Kazu) + ' ' + c.Text(Counter::Rensa));
     // Afterwards the board is as after Stop, in the player's own options.
     session_.LeaveReplay();
+    replayBar_->hide();
     setWindowTitle(TitleText(game().State()));
     emit replayFinished(complete, counters);
+    if (closed_) {
+        return;
+    }
+    // Back to the table, with the replayed game's row chosen.
+    const std::vector<HighScore> table = records_.LoadHighScores();
+    std::optional<size_t> row;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (QString::fromStdString(table[i].record) == replayRecord_) {
+            row = i;
+        }
+    }
+    ShowHighScores(row);
 }
 
 }  // namespace tumbix

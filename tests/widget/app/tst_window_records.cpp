@@ -75,6 +75,7 @@ class TestWindowRecords : public QObject {
     void stopAndExitEndTheRecordWithoutAnEntry();
     void replayEndsOnTheRecordedCounters();
     void replayTakesNoInputButStop();
+    void aPausedReplayHoldsStillAndStepsByLanding();
     void recordsOfTheLastReleaseReplayToTheirEnd_data();
     void recordsOfTheLastReleaseReplayToTheirEnd();
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
@@ -162,7 +163,11 @@ void TestWindowRecords::replayEndsOnTheRecordedCounters() {
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished[0][0].toBool(), true);
     QCOMPARE(finished[0][1].toString(), recorded);
-    QCOMPARE(closer.texts, QStringList{"   GameOver!"});
+    // The replay's own notice, not the game's; then the table, with the replayed game chosen.
+    QCOMPARE(closer.texts, QStringList{"再生終了"});
+    QTRY_VERIFY(ShownTable() != nullptr);
+    QCOMPARE(ShownTable()->table()->currentRow(), 0);
+    CloseTables();
     // Afterwards: as after Stop, in the player's own options.
     QVERIFY(!window->Replaying());
     QCOMPARE(window->windowTitle(), Title(GameState::Idle));
@@ -215,14 +220,57 @@ void TestWindowRecords::replayTakesNoInputButStop() {
     QTRY_VERIFY(window->game().State() == GameState::Playing);
     const PiecePosition before = window->game().position();
     QTest::keyClick(window->windowHandle(), Qt::Key_Left);
-    Trigger(*window, "Pause");
     QCOMPARE(window->game().position().x, before.x);
     QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay-"));
+    // Pause holds the replay rather than the game; Stop ends it.
+    Trigger(*window, "Pause");
+    QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay- (一時停止)"));
     Trigger(*window, "Stop");
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished[0][0].toBool(), false);
     QCOMPARE(window->windowTitle(), Title(GameState::Idle));
     QCOMPARE(Records(services).size(), 1);
+    CloseTables();
+}
+
+void TestWindowRecords::aPausedReplayHoldsStillAndStepsByLanding() {
+    config_->Write("[Setup]\nSizeX=3\nSizeY=21\n");
+    TestServices services;
+    auto window = ShowWindow(services);
+    Trigger(*window, "Start");
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->InStep(), 10000);
+        QTest::qWait(150);
+    }
+    Trigger(*window, "Stop");
+    CloseTables();
+
+    window->StartReplay(Records(services).value(0), 1);
+    QVERIFY(window->replayBar()->isVisible());
+    const uint64_t landingsBefore = window->game().LandingCount();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->game().LandingCount() == landingsBefore + 1 && !window->InStep(), 10000);
+    QTest::keyClick(window->windowHandle(), Qt::Key_P);
+    QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay- (一時停止)"));
+    const QImage held = window->wellCanvas()->grab().toImage();
+    const uint64_t landings = window->game().LandingCount();
+    QTest::qWait(1500);  // the drops came 150 ms apart: several would have landed by now
+    QCOMPARE(window->game().LandingCount(), landings);
+    QCOMPARE(window->wellCanvas()->grab().toImage(), held);
+    // Right: one landing on, drawn; Left: back to where it was.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QCOMPARE(window->game().LandingCount() - landingsBefore, landings - landingsBefore + 1);
+    QVERIFY(window->wellCanvas()->grab().toImage() != held);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+    QCOMPARE(window->wellCanvas()->grab().toImage(), held);
+    // Escape ends the replay (and leaves the window where it is).
+    QSignalSpy finished(window.get(), &MainWindow::replayFinished);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(!window->replayBar()->isVisible());
+    CloseTables();
 }
 
 void TestWindowRecords::brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked() {
