@@ -129,6 +129,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    quietClose_ = true;
     if (!closed_) {
         FinishStepNow();
         FormClose();
@@ -151,7 +152,7 @@ void MainWindow::FormCreate() {
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreenSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         // The session is ending: close as Exit does, so the position is saved.
-        close();
+        CloseWithoutQuestions();
     });
 
     timer1_.SetEnabled(false);
@@ -450,6 +451,11 @@ void MainWindow::RunSettings() {
     emit boardReset();
 }
 
+void MainWindow::CloseWithoutQuestions() {
+    quietClose_ = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         // A step that waits is carried to its end first, so the game is left whole.
@@ -470,7 +476,14 @@ void MainWindow::FormClose() {
     held_.clear();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
-    SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left
+    std::string failure;  // Top first, then Left; a store that cannot be used is forgotten
+    if (!SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
+        // The player closed the window: they are told there that the file was kept as it was.
+        CenteredMessageDlg(
+            this,
+            QStringLiteral("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
+            MessageType::Warning, QMessageBox::Ok, 0);
+    }
     if (joystick_) {
         joystick_->Release();
     }

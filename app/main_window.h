@@ -22,6 +22,7 @@
 #include "app/comfort_options.h"
 #include "app/input_rule.h"
 #include "app/key_repeater.h"
+#include "app/keys_seen_down.h"
 #include "app/replay_driver.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
@@ -100,6 +101,9 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);
+    // Closes as Exit does, for a signal or the session's end: nothing is asked or shown, a
+    // position that cannot be saved is told on stderr only.
+    void CloseWithoutQuestions();
     // Draws the well, the preview and the counters zoom (1 to 4) times as big; kept for the
     // next start.
     void SetZoom(int zoom);
@@ -178,7 +182,6 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void BeginRecord();
     void EndRecord(std::string_view how);
     void WriteRecordText(bool flush);
-    bool RecordVerified(const HighScore& row) const;
     void ApplyReplaySetup(const ReplayStep& step);
     void EndReplay(bool complete);
 
@@ -260,6 +263,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     RecordStore records_;
     GameRecorder recorder_;
     QFile recordFile_;
+    bool recordWriteFailed_ = false;
+    KeysSeenDown keysSeen_;
     QDateTime recordStarted_;
     QElapsedTimer sinceEvent_;
     int64_t msSincePrevious_ = 0;
@@ -276,6 +281,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
 
     std::atomic<bool> tickPosted_{false};
     bool closed_ = false;
+    bool quietClose_ = false;  // no message box at the close: nobody is there to read it
     bool active_ = false;
     bool keepOnScreenPending_ = true;  // a frame check is due: at start, after a fit
     // Where the window's frame was placed at start, until the window manager's frame is known.

@@ -8,28 +8,16 @@
 
 #include "app/high_score_window.h"
 #include "app/main_window.h"
+#include "app/record_verification.h"
 #include "app/window_title.h"
 #include "components/centered_message_box.h"
-#include "tools/tumbix_sim/verify.h"
 
 namespace tumbix {
 
 namespace {
 
-// Records larger than this are not ones the program wrote: a replay or a check refuses them.
-constexpr qint64 kMaxRecordBytes = 64LL << 20;
-
 QString DateText(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-std::optional<std::string> ReadSmallFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -74,13 +62,21 @@ void MainWindow::BeginRecord() {
         return;  // no data folder to keep records in
     }
     recordStarted_ = QDateTime::currentDateTime();
-    recordFile_.setFileName(records_.NewRecordPath(recordStarted_));
-    if (!QDir().mkpath(records_.GamesFolder()) ||
-        !recordFile_.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        std::fprintf(stderr, "tumbix: cannot write the game record %s; the game goes unrecorded\n",
-                     qPrintable(recordFile_.fileName()));
+    QString path;
+    std::string why;
+    const int fd = records_.CreateRecord(recordStarted_, &path, &why);
+    recordFile_.setFileName(path);
+    // Unbuffered: a write that fails (a full disk) says so at once, where it is checked.
+    if (fd < 0 ||
+        !recordFile_.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle)) {
+        std::fprintf(stderr,
+                     "tumbix: cannot write the game record %s (%s); the game goes "
+                     "unrecorded\n",
+                     qPrintable(path), why.c_str());
         return;
     }
+    recordWriteFailed_ = false;
     recorder_.Begin(game_, TUMBIX_VERSION, DateText(recordStarted_).toStdString());
     sinceEvent_.start();
     WriteRecordText(true);
@@ -88,9 +84,13 @@ void MainWindow::BeginRecord() {
 
 void MainWindow::WriteRecordText(bool flush) {
     const std::string text = recorder_.TakeText(flush);
-    recordFile_.write(text.data(), static_cast<qint64>(text.size()));
-    if (flush) {
-        recordFile_.flush();  // a crash still leaves the game up to here
+    // Each write reaches the file at once, so a crash still leaves the game up to here.
+    if (recordFile_.isOpen() && !recordWriteFailed_ &&
+        recordFile_.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        recordWriteFailed_ = true;  // told once; the game goes on
+        std::fprintf(stderr, "tumbix: the game record %s could not be written (%s)\n",
+                     qPrintable(recordFile_.fileName()), qPrintable(recordFile_.errorString()));
     }
 }
 
@@ -106,8 +106,12 @@ void MainWindow::EndRecord(std::string_view how) {
     if (how == "game over") {
         rank = EnterHighScore(
             table, {summary, DateText(recordStarted_).toStdString(), name.toStdString()});
-        if (rank && !records_.SaveHighScores(table)) {
-            std::fprintf(stderr, "tumbix: cannot write the high-score table\n");
+        std::string why;
+        if (rank && !records_.SaveHighScores(table, &why)) {
+            std::fprintf(stderr,
+                         "tumbix: the high-score table was not saved and is kept as it was: "
+                         "%s\n",
+                         why.c_str());
         }
     }
     records_.Prune(table);
@@ -117,27 +121,15 @@ void MainWindow::EndRecord(std::string_view how) {
     }
 }
 
-bool MainWindow::RecordVerified(const HighScore& row) const {
-    const std::optional<std::string> text = ReadSmallFile(records_.RecordPath(row.record));
-    if (!text) {
-        return false;
-    }
-    std::istringstream in(*text);
-    if (sim::VerifyRecord(in).status != 0) {
-        return false;
-    }
-    const std::optional<ReplayScript> script = ReadRecord(*text, nullptr);
-    return script && !script->finalCounters.empty() &&
-           std::stoll(script->finalCounters.substr(0, script->finalCounters.find(' '))) ==
-               row.game.score;
-}
-
 void MainWindow::ShowHighScores(std::optional<size_t> marked) {
+    std::vector<HighScore> scores = records_.LoadHighScores();
     std::vector<HighScoreWindow::Row> rows;
-    for (const HighScore& row : records_.LoadHighScores()) {
-        rows.push_back({row, RecordVerified(row)});
+    for (const HighScore& row : scores) {
+        rows.push_back({row, false});
     }
     auto* window = new HighScoreWindow(std::move(rows), marked, this);
+    VerifyInBackground(window, records_, std::move(scores),
+                       [window](size_t row, bool verified) { window->SetVerified(row, verified); });
     connect(window, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
     window->show();
 }
@@ -146,9 +138,9 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
     if (replaying_ || game_.State() != GameState::Idle || InStep()) {
         return;
     }
+    std::string error;
     const std::optional<std::string> text =
-        ReadSmallFile(records_.RecordPath(recordName.toStdString()));
-    std::string error = "the record cannot be read";
+        records_.ReadRecordText(recordName.toStdString(), &error);
     const std::optional<ReplayScript> script = text ? ReadRecord(*text, &error) : std::nullopt;
     if (!script) {
         CenteredMessageDlg(this,
