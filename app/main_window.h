@@ -116,7 +116,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     void StartReplay(const QString& recordName, int speed);
     bool Replaying() const { return replaying_; }
     // The file the game under way is recorded in (empty when none is).
-    QString RecordPath() const { return recordFile_.isOpen() ? recordFile_.fileName() : QString(); }
+    QString RecordPath() const { return recordFile_.isOpen() ? recordPath_ : QString(); }
 
     QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
     Game& game() { return game_; }
@@ -263,6 +263,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     RecordStore records_;
     GameRecorder recorder_;
     QFile recordFile_;
+    QString recordPath_;  // the open record's path (a file opened by descriptor has no name)
     bool recordWriteFailed_ = false;
     KeysSeenDown keysSeen_;
     QDateTime recordStarted_;

@@ -65,7 +65,7 @@ void MainWindow::BeginRecord() {
     QString path;
     std::string why;
     const int fd = records_.CreateRecord(recordStarted_, &path, &why);
-    recordFile_.setFileName(path);
+    recordPath_ = path;
     // Unbuffered: a write that fails (a full disk) says so at once, where it is checked.
     if (fd < 0 ||
         !recordFile_.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
@@ -90,7 +90,7 @@ void MainWindow::WriteRecordText(bool flush) {
             static_cast<qint64>(text.size())) {
         recordWriteFailed_ = true;  // told once; the game goes on
         std::fprintf(stderr, "tumbix: the game record %s could not be written (%s)\n",
-                     qPrintable(recordFile_.fileName()), qPrintable(recordFile_.errorString()));
+                     qPrintable(recordPath_), qPrintable(recordFile_.errorString()));
     }
 }
 
@@ -98,7 +98,7 @@ void MainWindow::EndRecord(std::string_view how) {
     const GameSummary summary =
         recorder_.End(game_, how, DateText(QDateTime::currentDateTime()).toStdString());
     WriteRecordText(true);
-    const QString name = QFileInfo(recordFile_.fileName()).fileName();
+    const QString name = QFileInfo(recordPath_).fileName();
     recordFile_.close();
 
     std::vector<HighScore> table = records_.LoadHighScores();

@@ -49,31 +49,25 @@ QString RecordStore::RecordPath(const std::string& name) const {
     return GamesFolder() + QLatin1Char('/') + QString::fromStdString(name);
 }
 
-QString RecordStore::NewRecordPath(const QDateTime& started) const {
-    const QString base =
-        GamesFolder() + QLatin1Char('/') + started.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString path = base + QStringLiteral(".tsim");
-    for (int n = 2; QFile::exists(path); ++n) {
-        path = base + QStringLiteral("-%1.tsim").arg(n);
-    }
-    return path;
-}
-
 int RecordStore::CreateRecord(const QDateTime& started, QString* path, std::string* why) const {
     if (!QDir().mkpath(GamesFolder()) || !IsOwnFolder(GamesFolder())) {
-        *why = "no folder of its own";
+        *why = GamesFolder().toStdString() + " is no folder of its own";
         return -1;
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *path = NewRecordPath(started);
+    const QString base =
+        GamesFolder() + QLatin1Char('/') + started.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    // The next name whenever one is taken, by a file or by a link, dangling or not.
+    for (int n = 1; n <= 1000; ++n) {
+        *path = base + (n == 1 ? QStringLiteral(".tsim") : QStringLiteral("-%1.tsim").arg(n));
         const int fd =
             ::open(Native(*path).c_str(),
                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0) {
-                *why = std::strerror(errno);
-            }
+        if (fd >= 0) {
             return fd;
+        }
+        if (errno != EEXIST) {
+            *why = std::strerror(errno);
+            return -1;
         }
     }
     *why = std::strerror(EEXIST);

@@ -24,9 +24,7 @@ class RecordStore {
     bool Usable() const { return !folder_.isEmpty(); }
     QString GamesFolder() const;
     QString RecordPath(const std::string& name) const;
-    // A free path for the record of a game started at `started`, named by its date and time.
-    QString NewRecordPath(const QDateTime& started) const;
-    // Creates the record of a game started at `started` under a name of its own (made
+    // Creates the record of a game started at `started`, named by its date and time (made
     // exclusively, so an existing file or a link of that name is never opened) and returns its
     // open descriptor and path, or -1 with the reason in *why. A games folder that is a link or
     // no folder is not used.

@@ -33,6 +33,11 @@ inline std::optional<std::string> MountSmallDisk(const std::string& folder, size
     return std::nullopt;
 }
 
+// Takes the small file system off folder again, so that the folder can be removed.
+inline void UnmountSmallDisk(const std::string& folder) {
+    ::umount2(folder.c_str(), MNT_DETACH);
+}
+
 // Fills the file system of folder with a filler file until no more than `leave` bytes are
 // free (rounded to its pages). Returns whether it got there.
 inline bool FillDisk(const std::string& folder, size_t leave) {

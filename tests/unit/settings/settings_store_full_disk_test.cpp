@@ -31,8 +31,17 @@ class FullDiskStoreTest : public StoreTest {
                 test::MountSmallDisk(QFile::encodeName(FolderPath()).toStdString(), 64 * 1024)) {
             GTEST_SKIP() << *why;
         }
+        mounted_ = true;
         WriteConf(kHandKept);
     }
+    void TearDown() override {
+        if (mounted_) {
+            test::UnmountSmallDisk(QFile::encodeName(FolderPath()).toStdString());
+        }
+    }
+
+  private:
+    bool mounted_ = false;
 };
 
 // One free page (the lock file takes it) or none: every kind of save fails, the file keeps

@@ -106,7 +106,16 @@ void TestWindowRecords::gameOverIsRecordedAndEntersTheTable() {
     QCOMPARE(shown->table()->currentRow(), 0);
     QVERIFY(shown->table()->item(0, 1)->font().bold());
     QCOMPARE(shown->table()->item(0, 3)->text(), window->counterBox(Counter::Kazu)->text());
-    QCOMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+    QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+
+    // The check runs off the window thread: the table opens at once with the row unchecked,
+    // and the result comes in later.
+    CloseTables();
+    window->ShowHighScores();
+    shown = ShownTable();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));
+    QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
 }
 
 void TestWindowRecords::stopAndExitEndTheRecordWithoutAnEntry_data() {
@@ -218,9 +227,9 @@ void TestWindowRecords::brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked() {
     HighScoreWindow* shown = ShownTable();
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->table()->item(0, 1)->text(), QString("90000"));
+    QTRY_COMPARE(shown->table()->item(1, 8)->text(), QString("済"));
     QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));  // its record is missing
-    QCOMPARE(shown->table()->item(1, 8)->text(), QString("済"));
-    QCOMPARE(shown->table()->currentRow(), 1);  // the new game ranks second
+    QCOMPARE(shown->table()->currentRow(), 1);                        // the new game ranks second
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)
