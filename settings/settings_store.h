@@ -107,9 +107,10 @@ void LoadOptions(const SettingsStore& store, SettingsRecord& record);
 // file is not written at all.
 void SaveOptions(SettingsStore& store, const SettingsRecord& record);
 
-// As SaveOptions, but only the options whose value differs between before and after (those
-// the player changed in the settings dialog): an option left alone keeps what the file holds
-// now, though another instance or a hand edit may have changed it since before was read.
+// As SaveOptions, but an option whose value is the same in before and after (one the player
+// left alone in the settings dialog) is written only when the file has none: one the file
+// holds keeps its text, though another instance or a hand edit may have changed it since
+// before was read (a hand-written value outside the dialog's range included).
 void SaveChangedOptions(SettingsStore& store, const SettingsRecord& before,
                         const SettingsRecord& after);
 

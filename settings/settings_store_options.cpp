@@ -79,7 +79,9 @@ bool SameValue(const SettingsRecord& a, const SettingsRecord& b, const StoredOpt
 void Save(SettingsStore& store, const SettingsRecord& record, const SettingsRecord* before) {
     Changes changes(store);
     for (const StoredOption& option : StoredOptions()) {
-        if (before != nullptr && SameValue(*before, record, option)) {
+        // Left alone: the file keeps what it holds, and gets the value only if it has none.
+        if (before != nullptr && SameValue(*before, record, option) &&
+            store.ReadText(option.section, option.key)) {
             continue;
         }
         if (const int32_t* value = IntegerField(record, option)) {

@@ -101,8 +101,7 @@ TEST_F(StoreTest, CarriageReturnAloneEndsALine) {
 }
 
 // Another instance (or a hand edit) changed the file after this one read it: a save of other
-// options keeps that change, and only the options that differ between the two records are
-// written.
+// options keeps that change; options the file lacks are filled in.
 TEST_F(StoreTest, SaveOfChangedOptionsKeepsWhatOthersStoredMeanwhile) {
     WriteConf("[Setup]\nWait=400\n[Game]\nLevel=9\n");
     SettingsStore store;
@@ -114,9 +113,14 @@ TEST_F(StoreTest, SaveOfChangedOptionsKeepsWhatOthersStoredMeanwhile) {
     SettingsRecord after = before;
     after.SizeX = 12;
     SaveChangedOptions(store, before, after);
-    EXPECT_EQ(ReadConf(), "[Setup]\nWait=250\nSizeX=12\n[Game]\nLevel=9\n");
+    const std::string saved = ReadConf();
+    EXPECT_EQ(saved.rfind("[Setup]\nWait=250\nSizeX=12\n", 0), 0u) << saved;
+    EXPECT_NE(saved.find("[Game]\nLevel=9\n"), std::string::npos) << saved;
+    SettingsRecord read;
+    LoadOptions(store, read);
+    EXPECT_EQ(read.Key, SettingsRecord{}.Key) << "missing options are filled in";
     SaveChangedOptions(store, after, after);
-    EXPECT_EQ(ReadConf(), "[Setup]\nWait=250\nSizeX=12\n[Game]\nLevel=9\n") << "nothing changed";
+    EXPECT_EQ(ReadConf(), saved) << "nothing changed, nothing missing";
 }
 
 }  // namespace
