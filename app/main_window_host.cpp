@@ -435,7 +435,7 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
     const int32_t vk = VirtualKeyOf(key);
-    if (vk == 0 || !keysSeen_.Accept(vk, press, key.isAutoRepeat())) {
+    if (vk == 0 || !keysSeen_.Accept(vk, press, key.isAutoRepeat(), key.timestamp())) {
         return;
     }
     // With the game's own repeat, the desktop's repeats of a move or drop key are let go:
