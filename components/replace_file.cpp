@@ -93,16 +93,16 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, bool followLin
         }
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) {
-            return Fail(why, temporary, errno);
+            return Fail(why, target, errno);
         }
     }
     if (fd < 0) {
-        return Fail(why, temporary, EEXIST);
+        return Fail(why, target, EEXIST);
     }
     const auto abandon = [&](int error) {
         ::close(fd);
         ::unlink(temporary.c_str());
-        return Fail(why, temporary, error);
+        return Fail(why, target, error);
     };
     if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
         return abandon(errno);
@@ -113,7 +113,7 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, bool followLin
     if (::close(fd) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
-        return Fail(why, temporary, error);
+        return Fail(why, target, error);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
         const int error = errno;
