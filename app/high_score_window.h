@@ -17,7 +17,8 @@ class HighScoreWindow : public QDialog {
     Q_OBJECT
   public:
     // A row is verified when its record replays to the counters the record states and the
-    // row's Score is the score it ends with. marked: the rank of a game just entered.
+    // row's Score is the score it ends with; until its check says so it shows 未検証.
+    // marked: the rank of a game just entered.
     struct Row {
         HighScore score;
         bool verified = false;
@@ -27,6 +28,9 @@ class HighScoreWindow : public QDialog {
     QTableWidget* table() const { return table_; }
     QPushButton* replayButton() const { return replay_; }
     QComboBox* speedChoice() const { return speed_; }
+
+    // The result of a row's check, as it arrives.
+    void SetVerified(size_t row, bool verified);
 
   signals:
     // The player asked for the replay of a row's record, at 1, 2 or 4 times its pace.

@@ -116,6 +116,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    quietClose_ = true;
     if (!closed_) {
         FormClose();
     }
@@ -137,7 +138,7 @@ void MainWindow::FormCreate() {
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreenSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         // The session is ending: close as Exit does, so the position is saved.
-        close();
+        CloseWithoutQuestions();
     });
 
     timer1_.SetEnabled(false);
@@ -432,6 +433,11 @@ void MainWindow::RunSettings() {
     emit boardReset();
 }
 
+void MainWindow::CloseWithoutQuestions() {
+    quietClose_ = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         FormClose();
@@ -446,7 +452,14 @@ void MainWindow::FormClose() {
     session_.Close();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
-    SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left
+    std::string failure;  // Top first, then Left; a store that cannot be used is forgotten
+    if (!SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
+        // The player closed the window: they are told there that the file was kept as it was.
+        CenteredMessageDlg(
+            this,
+            QStringLiteral("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
+            MessageType::Warning, QMessageBox::Ok, 0);
+    }
     if (joystick_) {
         joystick_->Release();
     }

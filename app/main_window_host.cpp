@@ -334,7 +334,7 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
         return;
     }
     const int32_t vk = VirtualKeyOf(key);
-    if (vk == 0) {
+    if (vk == 0 || !keysSeen_.Accept(vk, press, key.isAutoRepeat(), key.timestamp())) {
         return;
     }
     // With the game's own repeat, the desktop's repeats of a move or drop key are let go:

@@ -11,6 +11,7 @@
 
 #include "app/high_score_window.h"
 #include "app/main_window.h"
+#include "app/record_verification.h"
 #include "app/window_title.h"
 #include "components/centered_message_box.h"
 #include "components/key_guard.h"
@@ -20,20 +21,8 @@ namespace tumbix {
 
 namespace {
 
-// Records larger than this are not ones the program wrote: a replay or a check refuses them.
-constexpr qint64 kMaxRecordBytes = 64LL << 20;
-
 QString DateText(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-std::optional<std::string> ReadSmallFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -43,20 +32,32 @@ std::optional<std::string> MainWindow::Open() {
         return std::nullopt;  // no data folder to keep records in
     }
     recordStarted_ = QDateTime::currentDateTime();
-    recordFile_.setFileName(records_.NewRecordPath(recordStarted_));
-    if (!QDir().mkpath(records_.GamesFolder()) ||
-        !recordFile_.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        std::fprintf(stderr, "tumbix: cannot write the game record %s; the game goes unrecorded\n",
-                     qPrintable(recordFile_.fileName()));
+    QString path;
+    std::string why;
+    const int fd = records_.CreateRecord(recordStarted_, &path, &why);
+    recordPath_ = path;
+    // Unbuffered: a write that fails (a full disk) says so at once, where it is checked.
+    if (fd < 0 ||
+        !recordFile_.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle)) {
+        std::fprintf(stderr,
+                     "tumbix: cannot write the game record %s (%s); the game goes "
+                     "unrecorded\n",
+                     qPrintable(path), why.c_str());
         return std::nullopt;
     }
+    recordWriteFailed_ = false;
     return DateText(recordStarted_).toStdString();
 }
 
-void MainWindow::Append(std::string_view text, bool flush) {
-    recordFile_.write(text.data(), static_cast<qint64>(text.size()));
-    if (flush) {
-        recordFile_.flush();  // a crash still leaves the game up to here
+void MainWindow::Append(std::string_view text, bool) {
+    // Each write reaches the file at once, so a crash still leaves the game up to here.
+    if (recordFile_.isOpen() && !recordWriteFailed_ &&
+        recordFile_.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        recordWriteFailed_ = true;  // told once; the game goes on
+        std::fprintf(stderr, "tumbix: the game record %s could not be written (%s)\n",
+                     qPrintable(recordPath_), qPrintable(recordFile_.errorString()));
     }
 }
 
@@ -65,7 +66,7 @@ std::string MainWindow::LocalTime() {
 }
 
 void MainWindow::Close(const GameSummary& summary, std::string_view how) {
-    const QString name = QFileInfo(recordFile_.fileName()).fileName();
+    const QString name = QFileInfo(recordPath_).fileName();
     recordFile_.close();
 
     std::vector<HighScore> table = records_.LoadHighScores();
@@ -73,8 +74,12 @@ void MainWindow::Close(const GameSummary& summary, std::string_view how) {
     if (how == "game over") {
         rank = EnterHighScore(
             table, {summary, DateText(recordStarted_).toStdString(), name.toStdString()});
-        if (rank && !records_.SaveHighScores(table)) {
-            std::fprintf(stderr, "tumbix: cannot write the high-score table\n");
+        std::string why;
+        if (rank && !records_.SaveHighScores(table, &why)) {
+            std::fprintf(stderr,
+                         "tumbix: the high-score table was not saved and is kept as it was: "
+                         "%s\n",
+                         why.c_str());
         }
     }
     records_.Prune(table);
@@ -84,27 +89,15 @@ void MainWindow::Close(const GameSummary& summary, std::string_view how) {
     }
 }
 
-bool MainWindow::RecordVerified(const HighScore& row) const {
-    const std::optional<std::string> text = ReadSmallFile(records_.RecordPath(row.record));
-    if (!text) {
-        return false;
-    }
-    try {
-        ReplayScript script = ReadRecord(*text);
-        const std::string counters = script.finalCounters;
-        return VerifyReplay(std::move(script)).status == 0 && !counters.empty() &&
-               std::stoll(counters.substr(0, counters.find(' '))) == row.game.score;
-    } catch (const ScriptError&) {
-        return false;
-    }
-}
-
 void MainWindow::ShowHighScores(std::optional<size_t> marked) {
+    std::vector<HighScore> scores = records_.LoadHighScores();
     std::vector<HighScoreWindow::Row> rows;
-    for (const HighScore& row : records_.LoadHighScores()) {
-        rows.push_back({row, RecordVerified(row)});
+    for (const HighScore& row : scores) {
+        rows.push_back({row, false});
     }
     auto* window = new HighScoreWindow(std::move(rows), marked, this);
+    VerifyInBackground(window, records_, std::move(scores),
+                       [window](size_t row, bool verified) { window->SetVerified(row, verified); });
     connect(window, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
     window->show();
 }
@@ -208,9 +201,9 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
     if (session_.Replaying() || game().State() != GameState::Idle || InStep()) {
         return;
     }
+    std::string error;
     const std::optional<std::string> text =
-        ReadSmallFile(records_.RecordPath(recordName.toStdString()));
-    std::string error = "the record cannot be read";
+        records_.ReadRecordText(recordName.toStdString(), &error);
     std::optional<ReplayScript> script;
     if (text) {
         try {

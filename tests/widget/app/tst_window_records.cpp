@@ -11,6 +11,7 @@
 
 #include "app/high_score_window.h"
 #include "session/verify.h"
+#include "tests/support/small_disk.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
@@ -79,6 +80,7 @@ class TestWindowRecords : public QObject {
     void recordsOfTheLastReleaseReplayToTheirEnd_data();
     void recordsOfTheLastReleaseReplayToTheirEnd();
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
+    void fullDiskAtGameOverKeepsTheTable();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -109,7 +111,16 @@ void TestWindowRecords::gameOverIsRecordedAndEntersTheTable() {
     QCOMPARE(shown->table()->currentRow(), 0);
     QVERIFY(shown->table()->item(0, 1)->font().bold());
     QCOMPARE(shown->table()->item(0, 3)->text(), window->counterBox(Counter::Kazu)->text());
-    QCOMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+    QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+
+    // The check runs off the window thread: the table opens at once with the row unchecked,
+    // and the result comes in later.
+    CloseTables();
+    window->ShowHighScores();
+    shown = ShownTable();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));
+    QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
 }
 
 void TestWindowRecords::stopAndExitEndTheRecordWithoutAnEntry_data() {
@@ -297,9 +308,40 @@ void TestWindowRecords::brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked() {
     HighScoreWindow* shown = ShownTable();
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->table()->item(0, 1)->text(), QString("90000"));
+    QTRY_COMPARE(shown->table()->item(1, 8)->text(), QString("済"));
     QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));  // its record is missing
-    QCOMPARE(shown->table()->item(1, 8)->text(), QString("済"));
-    QCOMPARE(shown->table()->currentRow(), 1);  // the new game ranks second
+    QCOMPARE(shown->table()->currentRow(), 1);                        // the new game ranks second
+}
+
+// A game over on a full data folder: the table keeps every byte it had and no temporary file
+// is left; the game goes on to its end all the same.
+void TestWindowRecords::fullDiskAtGameOverKeepsTheTable() {
+    TestServices services;
+    const std::string folder = QFile::encodeName(services.data->path()).toStdString();
+    if (const auto why = MountSmallDisk(folder, 64 * 1024)) {
+        QSKIP(why->c_str());
+    }
+    const QString tablePath = services.data->path() + "/highscores.txt";
+    const QByteArray table = "1\t0\t1\t0\t8\t25\t1\t2026-01-02 03:04:05\tgone.tsim\n";
+    {
+        QFile file(tablePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(table);
+    }
+    QVERIFY(QDir().mkpath(services.data->path() + "/games"));
+    QVERIFY(FillDisk(folder, 0));
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    auto window = ShowWindow(services);
+    Trigger(*window, "Start");
+    DropToGameOver(*window);
+    CloseTables();
+    QFile file(tablePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), table);
+    const QStringList left = QDir(services.data->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, (QStringList{"filler", "highscores.txt"}));
+    window.reset();
+    UnmountSmallDisk(folder);
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)
