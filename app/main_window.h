@@ -157,6 +157,10 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     // Places the client area's controls for the well's size at the zoom.
     void PlaceControls();
     void BuildComfortMenu(QMenu* menu);
+    // Escape, or a key whose stored action is Escape's: pause and minimise.
+    bool IsBossKey(int32_t vk) const;
+    // The key went to the main window itself, with no menu, popup or dialog open over it.
+    bool NothingOverTheWindow(const QObject* receiver) const;
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunCommand(Command command);

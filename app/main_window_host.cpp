@@ -438,6 +438,11 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     if (vk == 0) {
         return;
     }
+    // The boss key belongs to the main window alone: an Escape that a menu, a popup or a
+    // dialog takes to close itself only closes it.
+    if (press && IsBossKey(vk) && !NothingOverTheWindow(receiver)) {
+        return;
+    }
     // With the game's own repeat, the desktop's repeats of a move or drop key are let go:
     // the repeater follows the key down and up instead.
     if (comfort_.ownRepeat && Repeatable(vk)) {
@@ -453,6 +458,17 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     if (press) {
         PlayerInput(InputMessage::Key(vk));
     }
+}
+
+bool MainWindow::IsBossKey(int32_t vk) const {
+    return vk == kVkEscape || ActionOfKey(vk, settings_) == KeyAction::PauseMinimise;
+}
+
+bool MainWindow::NothingOverTheWindow(const QObject* receiver) const {
+    // An open menu or popup takes its keys through the window that has the focus, the main
+    // window's own: the open popup tells them apart.
+    return receiver == windowHandle() && QApplication::activePopupWidget() == nullptr &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 bool MainWindow::Repeatable(int32_t vk) const {
