@@ -173,15 +173,19 @@ void MainWindow::FormCreate() {
 
     tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp));
     game_.ResetBoard();
+    FitZoomToScreen();
 }
 
 void MainWindow::PlaceWindow() {
-    // Centred by default, for the window's designed size: the default well plus the menu.
+    // Centred by default, for the window's designed size: the default well plus the menu, at
+    // the zoom it will be shown at there.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowLayout designed = LayoutFor(8, 25);
+    const ZoomedWindow designed = ZoomExtent({8, 25});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int z = ZoomToShow(comfort_.zoom, designed, area.width(), area.height());
     const Rect centred =
-        CentredIn({screen.x(), screen.y(), screen.width(), screen.height()}, designed.clientWidth,
-                  designed.clientHeight + layout()->menuBar()->sizeHint().height());
+        CentredIn({screen.x(), screen.y(), screen.width(), screen.height()},
+                  designed.clientWidth * z, designed.clientHeight * z + designed.fixedHeight);
     const WindowPosition pos = ReadWindowPosition(*store_, centred.top, centred.left);
     placedAt_ = QPoint(pos.Left, pos.Top);
     move(*placedAt_);
@@ -246,11 +250,15 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
         return group;
     };
     QMenu* zoom = menu->addMenu(QStringLiteral("表示の大きさ(&Z)"));
-    choices(zoom, kZooms, comfort_.zoom, QStringLiteral("%1倍"), [this](int z) { SetZoom(z); });
+    choices(zoom, kZooms, zoom_, QStringLiteral("%1倍"), [this](int z) { SetZoom(z); });
+    // A greyed zoom says why it cannot be chosen.
+    zoom->setToolTipsVisible(true);
+    connect(zoom, &QMenu::aboutToShow, this, &MainWindow::UpdateZoomChoices);
     const QList<QAction*> zooms = zoom->actions();
     for (int i = 0; i < zooms.size(); ++i) {
         zooms[i]->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
         addAction(zooms[i]);
+        zoomActions_[static_cast<size_t>(i)] = zooms[i];
     }
 
     QMenu* repeat = menu->addMenu(QStringLiteral("キーリピート(&R)"));
@@ -292,7 +300,7 @@ void MainWindow::BuildClientArea() {
 
     wellCanvas_ = new TileCanvas(clientArea_);
     previewCanvas_ = new TileCanvas(clientArea_);
-    previewCanvas_->SetBoxSize(48, 48, comfort_.zoom);
+    previewCanvas_->SetBoxSize(48, 48, zoom_);
 
     counterPanel_ = new EtchedPanel(clientArea_);
     counterPanel_->setFont(GothicFont(17, false));

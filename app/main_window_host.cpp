@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -25,6 +26,9 @@
 namespace tumbix {
 
 namespace {
+
+// The room a line edit leaves between its frame and its text, on either side.
+constexpr int kLineEditMargin = 2;
 
 // How long the game-over notice lets go of every key after it appears.
 constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
@@ -48,15 +52,19 @@ void MainWindow::FillPreviewBlack() {
 }
 
 void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
+    const bool newSize = wellSize_.x != sizeX || wellSize_.y != sizeY;
     wellSize_ = {sizeX, sizeY};
     const WindowLayout l = LayoutFor(sizeX, sizeY);
-    wellCanvas_->SetBoxSize(l.well.width, l.well.height, comfort_.zoom);
+    wellCanvas_->SetBoxSize(l.well.width, l.well.height, zoom_);
     PlaceControls();
+    if (newSize) {
+        FitZoomToScreen();  // a bigger well may not fit the screen at this zoom any more
+    }
 }
 
 void MainWindow::PlaceControls() {
     // The layout's rules at 1x, every place and size times the zoom.
-    const int z = comfort_.zoom;
+    const int z = zoom_;
     const WindowLayout l = LayoutFor(wellSize_.x, wellSize_.y);
     clientArea_->setFixedSize(l.clientWidth * z, l.clientHeight * z);
     bevel_->setGeometry(0, 0, l.clientWidth * z, l.clientHeight * z);
@@ -74,6 +82,11 @@ void MainWindow::PlaceControls() {
         const Rect& box = places.counter[i];
         counterBoxes_[i]->setGeometry(box.left * z, box.top * z, box.width * z, box.height * z);
         counterBoxes_[i]->setFont(GothicFont(15 * z, true));
+        // The box's frame and its inner margin keep their size at every zoom: the text's
+        // inset grows by the rest, so the digits sit in their box as they do at 1x.
+        const int inset = (z - 1) * (kLineEditMargin + counterBoxes_[i]->style()->pixelMetric(
+                                                           QStyle::PM_DefaultFrameWidth));
+        counterBoxes_[i]->setTextMargins(inset, 0, 0, 0);
     }
     bevel_->raise();
     // A bigger well grows the window right and down from its corner: keep it on the screen.
@@ -81,16 +94,11 @@ void MainWindow::PlaceControls() {
 }
 
 void MainWindow::SetZoom(int zoom) {
-    if (zoom == comfort_.zoom) {
-        return;
+    if (zoom != comfort_.zoom) {
+        comfort_.zoom = zoom;
+        SaveComfortOptions(*store_, comfort_);
     }
-    comfort_.zoom = zoom;
-    // The canvases keep their pictures, enlarged or reduced: a game under way, even one
-    // waiting in a chain, goes on as it was.
-    wellCanvas_->SetZoom(zoom);
-    previewCanvas_->SetZoom(zoom);
-    PlaceControls();
-    SaveComfortOptions(*store_, comfort_);
+    ShowZoom(zoom);
 }
 
 void MainWindow::SetCounterText(Counter counter, const std::string& text) {
@@ -210,22 +218,22 @@ void MainWindow::KeepOnScreen() {
     if (!keepOnScreenPending_ || !isVisible() || isMinimized()) {
         return;
     }
-    const QRect frame = frameGeometry();
     // Framed now, or framed never (a platform without decorations): this check is the one.
-    if (frame != geometry() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    if (frameGeometry() != geometry() ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
         keepOnScreenPending_ = false;
+        if (!zoomFitsFrame_) {
+            // The zoom was chosen for the window without its frame: the frame may not fit.
+            zoomFitsFrame_ = true;
+            FitZoomToScreen();
+        }
     }
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::screenAt(frame.topLeft());
-    }
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();  // wholly off every screen
-    }
-    if (screen == nullptr) {
+    UpdateZoomChoices();
+    const QRect frame = frameGeometry();
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) {
         return;
     }
-    const QRect area = screen->availableGeometry();
     const Point at = KeepInside({frame.x(), frame.y(), frame.width(), frame.height()},
                                 {area.x(), area.y(), area.width(), area.height()});
     if (at.x != frame.x() || at.y != frame.y()) {
