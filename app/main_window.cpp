@@ -16,9 +16,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/command_line.h"
 #include "app/data_paths.h"
 #include "app/gothic_font.h"
 #include "app/help_window.h"
+#include "app/high_score_window.h"
 #include "app/joystick_poller.h"
 #include "app/sdl_loader.h"
 #include "app/window_title.h"
@@ -164,6 +166,7 @@ void MainWindow::FormCreate() {
 
     game_.Initialise();
     setWindowTitle(TitleText(game_.State()));
+    UpdateCommandStates();
     BuildTrayMenu();
     game_.joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 
@@ -186,6 +189,11 @@ void MainWindow::PlaceWindow() {
     const Rect centred =
         CentredIn({screen.x(), screen.y(), screen.width(), screen.height()},
                   designed.clientWidth * z, designed.clientHeight * z + designed.fixedHeight);
+    // Where the window system places windows itself (native Wayland), the stored place is
+    // neither used nor overwritten with a position that cannot be known.
+    if (!PlatformPlacesWindows(QGuiApplication::platformName())) {
+        return;
+    }
     const WindowPosition pos = ReadWindowPosition(*store_, centred.top, centred.left);
     placedAt_ = QPoint(pos.Left, pos.Top);
     move(*placedAt_);
@@ -375,6 +383,10 @@ void MainWindow::RunCommand(Command command) {
         case Command::Start: {
             const bool fresh = game_.State() == GameState::Idle;
             if (fresh) {
+                // A new game is played, not watched from under the table.
+                if (highScores_) {
+                    highScores_->close();
+                }
                 // The pointer goes to the right of the well, out of the player's way.
                 QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
             }
@@ -411,6 +423,18 @@ void MainWindow::RunCommand(Command command) {
     }
 }
 
+void MainWindow::UpdateCommandStates() {
+    // A replay takes Stop alone; the table, the settings, the help and the about box wait
+    // for a game's end; Pause needs a game.
+    const bool idle = game_.State() == GameState::Idle;
+    for (const Command command :
+         {Command::HighScores, Command::Settings, Command::Help, Command::About}) {
+        action(command)->setEnabled(idle && !replaying_);
+    }
+    action(Command::Start)->setEnabled(!replaying_);
+    action(Command::Pause)->setEnabled(!idle && !replaying_);
+}
+
 void MainWindow::ApplicationActivated(bool active) {
     if (!active) {
         repeater_->ReleaseAll();  // the keys' releases go to another program now
@@ -428,9 +452,11 @@ void MainWindow::ShowAbout() {
     if (settings_.Sound) {
         Beep(BeepKind::Information);
     }
-    RunModal([this] {
-        CenteredMessageDlg(this, Str(kStrAbout), MessageType::Custom, QMessageBox::Ok, 0);
-    });
+    // The table's text as it stands, then where the project lives.
+    const QString text =
+        Str(kStrAbout) + QStringLiteral("\r\n\r\n  ") + QStringLiteral(TUMBIX_HOME_URL);
+    RunModal(
+        [this, &text] { CenteredMessageDlg(this, text, MessageType::Custom, QMessageBox::Ok, 0); });
 }
 
 void MainWindow::ShowHelp() {
@@ -478,7 +504,9 @@ void MainWindow::FormClose() {
     held_.clear();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
-    SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left
+    if (PlatformPlacesWindows(QGuiApplication::platformName())) {
+        SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left
+    }
     if (joystick_) {
         joystick_->Release();
     }

@@ -46,6 +46,7 @@ class QMenu;
 namespace tumbix {
 
 class EtchedPanel;
+class HighScoreWindow;
 class JoystickPoller;
 class SoundEffects;
 
@@ -180,6 +181,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunCommand(Command command);
+    // Greys the commands that cannot act in the current state, and offers the others.
+    void UpdateCommandStates();
     void AppMessage(QObject* receiver, QEvent* event);
     // Lets the sound output get ready before the first sound is asked for.
     void PrepareSound();
@@ -260,6 +263,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     KeyRepeater* repeater_ = nullptr;
     Point wellSize_{8, 25};  // in cells, as the last board reset fitted the layout
     QMenu* trayMenu_ = nullptr;
+    QPointer<HighScoreWindow> highScores_;  // the one high-score table, while it is open
     QSystemTrayIcon* tray_ = nullptr;
 
     std::function<std::unique_ptr<SoundPlayer>()> openSound_;

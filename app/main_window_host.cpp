@@ -139,6 +139,7 @@ void MainWindow::Beep(BeepKind kind) {
 
 void MainWindow::ShowState(GameState state) {
     setWindowTitle(replaying_ ? ReplayTitleText() : TitleText(state));
+    UpdateCommandStates();
 }
 
 void MainWindow::ShowGameOver() {

@@ -137,9 +137,16 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
     for (const HighScore& row : records_.LoadHighScores()) {
         rows.push_back({row, RecordVerified(row)});
     }
-    auto* window = new HighScoreWindow(std::move(rows), marked, this);
-    connect(window, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
-    window->show();
+    // One table: an open one is brought up to date and to the front.
+    if (highScores_) {
+        highScores_->SetRows(std::move(rows), marked);
+    } else {
+        highScores_ = new HighScoreWindow(std::move(rows), marked, this);
+        connect(highScores_, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
+    }
+    highScores_->show();
+    highScores_->raise();
+    highScores_->activateWindow();
 }
 
 void MainWindow::StartReplay(const QString& recordName, int speed) {
@@ -160,6 +167,7 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
     settingsBeforeReplay_ = settings_;
     replaying_ = true;
     setWindowTitle(ReplayTitleText());
+    UpdateCommandStates();
     replay_->Start(*script, speed);
 }
 
@@ -210,6 +218,7 @@ void MainWindow::EndReplay(bool complete) {
     // Afterwards the board is as after Stop, in the player's own options.
     game_.GameStopClick();
     setWindowTitle(TitleText(game_.State()));
+    UpdateCommandStates();
     emit boardReset();
     emit replayFinished(complete, counters);
 }

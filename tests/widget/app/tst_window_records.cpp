@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -76,6 +77,7 @@ class TestWindowRecords : public QObject {
     void replayEndsOnTheRecordedCounters();
     void replayTakesNoInputButStop();
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
+    void twoGamesToGameOverLeaveOneTable();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -187,6 +189,13 @@ void TestWindowRecords::replayTakesNoInputButStop() {
     Trigger(*window, "Pause");
     QCOMPARE(window->game().position().x, before.x);
     QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay-"));
+    // The menu offers what a replay takes: Stop, and Exit.
+    for (const Command command : {Command::Start, Command::Pause, Command::HighScores,
+                                  Command::Settings, Command::Help, Command::About}) {
+        QVERIFY(!window->action(command)->isEnabled());
+    }
+    QVERIFY(window->action(Command::Stop)->isEnabled());
+    QVERIFY(window->action(Command::Exit)->isEnabled());
     Trigger(*window, "Stop");
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished[0][0].toBool(), false);
@@ -221,6 +230,38 @@ void TestWindowRecords::brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked() {
     QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));  // its record is missing
     QCOMPARE(shown->table()->item(1, 8)->text(), QString("済"));
     QCOMPARE(shown->table()->currentRow(), 1);  // the new game ranks second
+}
+
+void TestWindowRecords::twoGamesToGameOverLeaveOneTable() {
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    TestServices services;
+    auto window = ShowWindow(services);
+    const auto tables = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            count += qobject_cast<HighScoreWindow*>(w) != nullptr && w->isVisible();
+        }
+        return count;
+    };
+    Trigger(*window, "Start");
+    DropToGameOver(*window);
+    QCOMPARE(tables(), 1);
+    // A new game closes the table rather than running under it.
+    Trigger(*window, "Start");
+    QCOMPARE(tables(), 0);
+    DropToGameOver(*window);
+    QCOMPARE(tables(), 1);
+    QCOMPARE(ShownTable()->table()->item(1, 1)->text().isEmpty(), false);  // both games
+
+    // Asked again while it is open, the table is the same one, brought up to date.
+    QPointer<HighScoreWindow> first = ShownTable();
+    window->ShowHighScores(1);
+    QCOMPARE(tables(), 1);
+    QCOMPARE(ShownTable(), first.data());
+    QCOMPARE(first->table()->currentRow(), 1);
+    QVERIFY(first->table()->item(1, 1)->font().bold());
+    QVERIFY(!first->table()->item(0, 1)->font().bold());
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)
