@@ -394,6 +394,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         SettlePlacement();
+        UpdateZoomChoices();  // moved to another screen, the zooms on offer may differ
     }
     if (watched == windowHandle() && event->type() == QEvent::Resize) {
         // The window changes size only by a layout fit (a new well size, a zoom), and the
