@@ -78,6 +78,11 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     Fill(marked);
 }
 
+void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marked) {
+    rows_ = std::move(rows);
+    Fill(marked);
+}
+
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
     for (size_t r = 0; r < kHighScoreRows; ++r) {
         QStringList cells;
