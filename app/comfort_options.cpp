@@ -30,6 +30,9 @@ ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     options.repeatIntervalMs =
         Nearest(store.ReadInteger("Setup", "KeyRepeatInterval", defaults.repeatIntervalMs),
                 kRepeatIntervals);
+    options.symbols = store.ReadBool("Setup", "Symbols", defaults.symbols);
+    options.volume =
+        std::clamp(store.ReadInteger("Setup", "Volume", defaults.volume), kMinVolume, kMaxVolume);
     return options;
 }
 
@@ -40,6 +43,8 @@ void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noe
             {"Setup", "OwnKeyRepeat", BoolText(options.ownRepeat)},
             {"Setup", "KeyRepeatDelay", IntegerText(options.repeatDelayMs)},
             {"Setup", "KeyRepeatInterval", IntegerText(options.repeatIntervalMs)},
+            {"Setup", "Symbols", BoolText(options.symbols)},
+            {"Setup", "Volume", IntegerText(options.volume)},
         };
         store.WriteAll(values);
     } catch (const RegistryError&) {

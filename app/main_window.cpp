@@ -15,12 +15,14 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/data_paths.h"
 #include "app/gothic_font.h"
 #include "app/help_window.h"
 #include "app/joystick_poller.h"
 #include "app/sdl_loader.h"
+#include "app/volume_dialog.h"
 #include "app/window_title.h"
 #include "components/box_placement.h"
 #include "components/centered_message_box.h"
@@ -171,7 +173,7 @@ void MainWindow::FormCreate() {
     LoadOptions(*store_, settings_);
     ReplaceMissingSoundFiles(settings_);
 
-    tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp));
+    tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp), comfort_.symbols);
     game_.ResetBoard();
 }
 
@@ -190,6 +192,7 @@ void MainWindow::PlaceWindow() {
 void MainWindow::OpenDevices() {
     if (!player_ && openSound_) {
         player_ = openSound_();
+        player_->SetVolume(comfort_.volume);
         effects_ = std::make_unique<SoundEffects>(*player_);
     }
     if (!joystick_) {
@@ -272,6 +275,57 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
     choices(repeat->addMenu(QStringLiteral("リピート間隔(&I)")), kRepeatIntervals,
             comfort_.repeatIntervalMs, QStringLiteral("%1 ms"),
             [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, ms); });
+
+    QAction* symbols = menu->addAction(QStringLiteral("記号を表示(&M)"));
+    symbols->setObjectName(QStringLiteral("symbolsAction"));
+    symbols->setCheckable(true);
+    symbols->setChecked(comfort_.symbols);
+    connect(symbols, &QAction::toggled, this, &MainWindow::SetSymbols);
+    QAction* volume = menu->addAction(QStringLiteral("音量(&V)..."));
+    volume->setObjectName(QStringLiteral("volumeAction"));
+    connect(volume, &QAction::triggered, this, [this] {
+        // A dialog of the window's own: it waits, as the settings do, for a step to end.
+        Admit(Arrival::Command, [this] { ChooseVolume(); });
+    });
+}
+
+void MainWindow::SetSymbols(bool on) {
+    comfort_.symbols = on;
+    tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp), on);
+    SaveComfortOptions(*store_, comfort_);
+    // The picture is rebuilt from the game between steps; a step that waits keeps its picture
+    // until it ends.
+    Admit(Arrival::Command, [this] { FormPaint(); });
+}
+
+void MainWindow::SetVolume(int percent) {
+    comfort_.volume = std::clamp(percent, kMinVolume, kMaxVolume);
+    if (player_) {
+        player_->SetVolume(comfort_.volume);
+    }
+    SaveComfortOptions(*store_, comfort_);
+}
+
+void MainWindow::ChooseVolume() {
+    // Only a paused or idle game: the dialog takes the keys, and a falling piece would not wait.
+    if (game_.State() == GameState::Playing && !replaying_) {
+        Deliver(GameEvent::Of(GameEvent::Kind::Pause), StepOrigin::Player);
+    }
+    const int before = comfort_.volume;
+    VolumeDialog dialog(
+        before,
+        [this](int percent) {
+            if (player_) {
+                player_->SetVolume(percent);
+                if (effects_ && settings_.Sound) {
+                    effects_->Play(settings_, SoundEffect::Erase);
+                }
+            }
+        },
+        this);
+    bool accepted = false;
+    RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
+    SetVolume(accepted ? dialog.Percent() : before);
 }
 
 void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
@@ -437,7 +491,7 @@ void MainWindow::ShowHelp() {
 void MainWindow::RunSettings() {
     SettingsDialogHooks hooks;
     hooks.LoadPieceImages = [this](int32_t design) {
-        tiles_.LoadPieceImages(DesignOfStored(design));
+        tiles_.LoadPieceImages(DesignOfStored(design), comfort_.symbols);
     };
     hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
     hooks.ShowHelp = [this] { ShowHelp(); };

@@ -106,6 +106,12 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     int Zoom() const { return comfort_.zoom; }
     // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
     void SetKeyRepeat(bool own, int delayMs, int intervalMs);
+    // Draws each colour with a mark of its own (the symbol layer); kept for the next start.
+    void SetSymbols(bool on);
+    bool Symbols() const { return comfort_.symbols; }
+    // The level of every sound, 0 to 100 %; kept for the next start.
+    void SetVolume(int percent);
+    int Volume() const { return comfort_.volume; }
     // Opens the high-score table; marked: the rank of a game that just entered it.
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
@@ -157,6 +163,8 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     // Places the client area's controls for the well's size at the zoom.
     void PlaceControls();
     void BuildComfortMenu(QMenu* menu);
+    // The sound level dialog: the level is heard as it is tried, and Cancel takes it back.
+    void ChooseVolume();
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunCommand(Command command);
