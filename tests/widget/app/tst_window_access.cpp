@@ -2,10 +2,15 @@
 // well and the preview, the sound level handed to the player, both kept for the next start.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "app/volume_dialog.h"
 #include "resources/tiles/tile_images.h"
@@ -56,6 +61,7 @@ class TestWindowAccess : public QObject {
     void volumeReachesThePlayerAndIsKept_data();
     void volumeReachesThePlayerAndIsKept();
     void volumeDialogPausesTriesTheLevelAndCancelTakesItBack();
+    void storedAndChangedLevelsReachTheDevice();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -165,6 +171,59 @@ void TestWindowAccess::volumeDialogPausesTriesTheLevelAndCancelTakesItBack() {
     QCOMPARE(services.sounds->volume, 25);
     QVERIFY(config_->Read().contains("Volume=25"));
     QCOMPARE(window->windowTitle(), Title(GameState::Paused));  // still paused: P plays on
+}
+
+// The whole way from the stored option to the samples SDL's disk driver writes: the window,
+// the late player, the module and SDL. Two landings, the first at the stored 50 %, the second
+// after the level was set to 100 %.
+void TestWindowAccess::storedAndChangedLevelsReachTheDevice() {
+    QTemporaryDir dir;
+    const QString device = dir.filePath(QStringLiteral("device.raw"));
+    qputenv("SDL_AUDIODRIVER", "disk");
+    qputenv("SDL_DISKAUDIOFILE", device.toUtf8());
+    config_->Write("[Setup]\nVolume=50\n");
+    {
+        TestServices services;
+        services.openSound = &OpenSoundThroughSdl;
+        auto window = ShowWindow(services);
+        StartWithoutTicks(*window);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);  // lands: the landing sound
+        QTRY_VERIFY(!window->InStep());
+        QTest::qWait(300);
+        window->SetVolume(100);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QTRY_VERIFY(!window->InStep());
+        QTest::qWait(300);
+    }  // the player closes the device, which writes out the rest
+    qputenv("SDL_AUDIODRIVER", "dummy");
+
+    QFile file(device);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    std::vector<int> out(static_cast<size_t>(bytes.size()) / 2);
+    for (size_t i = 0; i < out.size(); ++i) {
+        int16_t sample = 0;
+        std::memcpy(&sample, bytes.constData() + 2 * i, 2);
+        out[i] = sample;
+    }
+    // Each landing sound lasts 75 ms, the two 300 ms apart: the loudest sample of each.
+    const auto burst = [&out](size_t from) {
+        size_t start = from;
+        while (start < out.size() && std::abs(out[start]) < 200) {
+            ++start;
+        }
+        int peak = 0;
+        for (size_t i = start; i < std::min(out.size(), start + 44100 / 10); ++i) {
+            peak = std::max(peak, std::abs(out[i]));
+        }
+        return std::pair<size_t, int>(start, peak);
+    };
+    const auto [first, half] = burst(0);
+    const auto [second, full] = burst(first + 44100 / 5);
+    QVERIFY2(second < out.size(), "the second landing sound never reached the device");
+    QVERIFY2(full >= 5000 && full <= 11000, qPrintable(QString::number(full)));
+    QVERIFY2(std::abs(half - full / 2) <= 1,
+             qPrintable(QStringLiteral("%1 at 50 %, %2 at 100 %").arg(half).arg(full)));
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowAccess)
