@@ -291,7 +291,7 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
 
 void MainWindow::SetSymbols(bool on) {
     comfort_.symbols = on;
-    tiles_.LoadPieceImages(DesignOfStored(settings_.Bmp), on);
+    tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), on);
     SaveComfortOptions(*store_, comfort_);
     // The picture is rebuilt from the game between steps; a step that waits keeps its picture
     // until it ends.
@@ -308,8 +308,9 @@ void MainWindow::SetVolume(int percent) {
 
 void MainWindow::ChooseVolume() {
     // Only a paused or idle game: the dialog takes the keys, and a falling piece would not wait.
-    if (game_.State() == GameState::Playing && !replaying_) {
-        Deliver(GameEvent::Of(GameEvent::Kind::Pause), StepOrigin::Player);
+    // The pause is the menu's own, so the record notes it as any other.
+    if (game().State() == GameState::Playing && !Replaying()) {
+        action(Command::Pause)->trigger();
     }
     const int before = comfort_.volume;
     VolumeDialog dialog(
@@ -317,8 +318,8 @@ void MainWindow::ChooseVolume() {
         [this](int percent) {
             if (player_) {
                 player_->SetVolume(percent);
-                if (effects_ && settings_.Sound) {
-                    effects_->Play(settings_, SoundEffect::Erase);
+                if (effects_ && settings().Sound) {
+                    effects_->Play(settings(), SoundEffect::Erase);
                 }
             }
         },
