@@ -185,8 +185,8 @@ TEST(TileShapes, EveryTwoFruitAndTheBombDifferInSilhouetteByATenthOfTheTile) {
                                          << " share all but " << d << " pixels of silhouette";
         }
     }
-    std::cout << "fruit silhouettes: the closest two differ in " << least << " of " << kTileArea
-              << " pixels\n";
+    std::cout << "[figures] fruit silhouettes: the closest two differ in " << least << " of "
+              << kTileArea << " pixels\n";
 }
 
 TEST(TileShapes, SimulationMatchesKnownDistances) {
@@ -243,21 +243,28 @@ TEST(TileShapes, WithSymbolsEveryTwoKindsDifferInShapeForEveryVision) {
                     EXPECT_GE(d, kLeastShapeDifference) << kinds[i].name << "-" << kinds[j].name;
                 }
             }
-            // The figures: the three closest pairs by the colour of their faces, and the
+            // The figures: the three closest pairs by the colour of their faces (among kinds
+            // of different colours: some fruit share theirs and differ only in shape), and the
             // closest pair by shape.
             std::vector<std::pair<double, std::string>> pairs;
+            int sameColour = 0;
             for (size_t i = 0; i < kinds.size(); ++i) {
                 for (size_t j = i + 1; j < kinds.size(); ++j) {
+                    if (kinds[i].face == kinds[j].face) {
+                        ++sameColour;
+                        continue;
+                    }
                     pairs.emplace_back(DeltaE(kinds[i].face, kinds[j].face, vision),
                                        kinds[i].name + "-" + kinds[j].name);
                 }
             }
             std::sort(pairs.begin(), pairs.end());
-            figures << std::left << std::setw(7) << design << std::setw(13) << vision.name
-                    << "closest colours:";
+            figures << "[figures] " << std::left << std::setw(7) << design << std::setw(13)
+                    << vision.name << "closest colours:";
             for (size_t k = 0; k < 3; ++k) {
                 figures << ' ' << pairs[k].second << " dE " << pairs[k].first;
             }
+            figures << " (" << sameColour << " pairs share one)";
             const Closest shape = ClosestShapes(kinds, vision);
             figures << "; closest shapes: " << shape.pair << " " << shape.pixels << " px\n";
         }
