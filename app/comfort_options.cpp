@@ -47,6 +47,9 @@ ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     options.repeatIntervalMs =
         Nearest(store.ReadInteger("Setup", "KeyRepeatInterval", defaults.repeatIntervalMs),
                 kRepeatIntervals);
+    options.symbols = store.ReadBool("Setup", "Symbols", defaults.symbols);
+    options.volume =
+        std::clamp(store.ReadInteger("Setup", "Volume", defaults.volume), kMinVolume, kMaxVolume);
     return options;
 }
 
@@ -57,6 +60,8 @@ void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noe
             {"Setup", "OwnKeyRepeat", BoolText(options.ownRepeat)},
             {"Setup", "KeyRepeatDelay", IntegerText(options.repeatDelayMs)},
             {"Setup", "KeyRepeatInterval", IntegerText(options.repeatIntervalMs)},
+            {"Setup", "Symbols", BoolText(options.symbols)},
+            {"Setup", "Volume", IntegerText(options.volume)},
         };
         // Until the player chooses a zoom, each start picks the largest its screen holds.
         store.WriteAll(std::span(values).subspan(options.zoom == 0 ? 1 : 0));

@@ -1,6 +1,6 @@
-// The player's comforts beyond the settings dialog: the zoom of the well and counters, and the
-// game's own key repeat. Kept in the store under keys of their own, chosen from the settings
-// menu.
+// The player's comforts beyond the settings dialog: the zoom of the well and counters, the
+// game's own key repeat, the symbol layer and the sound level. Kept in the store under keys of
+// their own, chosen from the settings menu.
 #pragma once
 
 #include <array>
@@ -16,6 +16,8 @@ struct ComfortOptions {
                                 // desktop's
     int repeatDelayMs = 200;    // from the press to the first repeat
     int repeatIntervalMs = 50;  // between repeats
+    bool symbols = false;       // a mark of its own on each colour, to tell them apart by shape
+    int volume = 100;           // the sound level in per cent: 0 silent, 100 as recorded
 };
 
 // The choices the settings menu offers.
@@ -38,9 +40,12 @@ bool ZoomFits(int zoom, const ZoomedWindow& window, int areaWidth, int areaHeigh
 // largest smaller one that fits the area when it does not; 1 when not even that fits.
 int ZoomToShow(int chosen, const ZoomedWindow& window, int areaWidth, int areaHeight);
 
-// Stored under keys of their own in Setup: Zoom, OwnKeyRepeat, KeyRepeatDelay and
-// KeyRepeatInterval; a hand-edited value outside what the menu offers reads as the nearest it
-// offers. A zoom never chosen is not written.
+inline constexpr int kMinVolume = 0;
+inline constexpr int kMaxVolume = 100;
+
+// Stored under keys of their own in Setup: Zoom, OwnKeyRepeat, KeyRepeatDelay,
+// KeyRepeatInterval, Symbols and Volume; a hand-edited value outside what the menu offers reads
+// as the nearest it offers. A zoom never chosen is not written.
 ComfortOptions LoadComfortOptions(const SettingsStore& store);
 // Stores them in one write; a store that cannot be written is let be (the choice still holds
 // until the program ends).

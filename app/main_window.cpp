@@ -18,6 +18,7 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/command_line.h"
 #include "app/data_paths.h"
@@ -26,6 +27,7 @@
 #include "app/high_score_window.h"
 #include "app/joystick_poller.h"
 #include "app/sdl_loader.h"
+#include "app/volume_dialog.h"
 #include "app/window_title.h"
 #include "components/box_placement.h"
 #include "components/centered_message_box.h"
@@ -162,7 +164,7 @@ void MainWindow::FormCreate() {
     LoadOptions(*store_, settings());
     ReplaceMissingSoundFiles(settings());
 
-    tiles_.LoadPieceImages(DesignOfStored(settings().Bmp));
+    tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), comfort_.symbols);
     game().ResetBoard();
     FitZoomToScreen();
 }
@@ -190,6 +192,7 @@ void MainWindow::PlaceWindow() {
 void MainWindow::OpenDevices() {
     if (!player_ && openSound_) {
         player_ = openSound_();
+        player_->SetVolume(comfort_.volume);
         effects_ = std::make_unique<SoundEffects>(*player_);
     }
     if (!joystick_) {
@@ -276,6 +279,58 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
     choices(repeat->addMenu(QStringLiteral("リピート間隔(&I)")), kRepeatIntervals,
             comfort_.repeatIntervalMs, QStringLiteral("%1 ms"),
             [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, ms); });
+
+    QAction* symbols = menu->addAction(QStringLiteral("記号を表示(&M)"));
+    symbols->setObjectName(QStringLiteral("symbolsAction"));
+    symbols->setCheckable(true);
+    symbols->setChecked(comfort_.symbols);
+    connect(symbols, &QAction::toggled, this, &MainWindow::SetSymbols);
+    QAction* volume = menu->addAction(QStringLiteral("音量(&V)..."));
+    volume->setObjectName(QStringLiteral("volumeAction"));
+    connect(volume, &QAction::triggered, this, [this] {
+        // A dialog of the window's own: it waits, as the settings do, for a step to end.
+        Arm(session_.Command(kTaskChooseVolume, NowTime()));
+    });
+}
+
+void MainWindow::SetSymbols(bool on) {
+    comfort_.symbols = on;
+    tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), on);
+    SaveComfortOptions(*store_, comfort_);
+    // The picture is rebuilt from the game between steps; a step that waits keeps its picture
+    // until it ends.
+    Arm(session_.Command(kTaskRepaint, NowTime()));
+}
+
+void MainWindow::SetVolume(int percent) {
+    comfort_.volume = std::clamp(percent, kMinVolume, kMaxVolume);
+    if (player_) {
+        player_->SetVolume(comfort_.volume);
+    }
+    SaveComfortOptions(*store_, comfort_);
+}
+
+void MainWindow::ChooseVolume() {
+    // Only a paused or idle game: the dialog takes the keys, and a falling piece would not wait.
+    // The pause is the menu's own, so the record notes it as any other.
+    if (game().State() == GameState::Playing && !Replaying()) {
+        action(Command::Pause)->trigger();
+    }
+    const int before = comfort_.volume;
+    VolumeDialog dialog(
+        before,
+        [this](int percent) {
+            if (player_) {
+                player_->SetVolume(percent);
+                if (effects_ && settings().Sound) {
+                    effects_->Play(settings(), SoundEffect::Erase);
+                }
+            }
+        },
+        this);
+    bool accepted = false;
+    RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
+    SetVolume(accepted ? dialog.Percent() : before);
 }
 
 void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
@@ -455,7 +510,7 @@ void MainWindow::ShowHelp() {
 void MainWindow::RunSettings() {
     SettingsDialogHooks hooks;
     hooks.LoadPieceImages = [this](int32_t design) {
-        tiles_.LoadPieceImages(DesignOfStored(design));
+        tiles_.LoadPieceImages(DesignOfStored(design), comfort_.symbols);
     };
     hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
     hooks.ShowHelp = [this] { ShowHelp(); };

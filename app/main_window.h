@@ -86,6 +86,10 @@ inline constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
 
 // The menu commands.
 enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
+// Tasks of the window's own that wait, as commands do, for a step or a dialog to end; numbered
+// apart from the commands, as the session hands both back.
+inline constexpr int kTaskChooseVolume = 100;
+inline constexpr int kTaskRepaint = 101;
 
 // The window is the session's front end: it draws and sounds what the session asks, turns Qt's
 // events into session calls with the time, and resumes the session from one timer.
@@ -122,6 +126,12 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     QAction* zoomAction(int zoom) const { return zoomActions_[static_cast<size_t>(zoom - 1)]; }
     // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
     void SetKeyRepeat(bool own, int delayMs, int intervalMs);
+    // Draws each colour with a mark of its own (the symbol layer); kept for the next start.
+    void SetSymbols(bool on);
+    bool Symbols() const { return comfort_.symbols; }
+    // The level of every sound, 0 to 100 %; kept for the next start.
+    void SetVolume(int percent);
+    int Volume() const { return comfort_.volume; }
     // Opens the high-score table; marked: the rank of a game that just entered it.
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
@@ -188,6 +198,8 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     bool IsBossKey(int32_t vk) const;
     // The key went to the main window itself, with no menu, popup or dialog open over it.
     bool NothingOverTheWindow(const QObject* receiver) const;
+    // The sound level dialog: the level is heard as it is tried, and Cancel takes it back.
+    void ChooseVolume();
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunMenuCommand(Command command);

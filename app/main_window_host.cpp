@@ -260,7 +260,13 @@ void MainWindow::RunHeldSoon() {
 }
 
 void MainWindow::RunCommand(int command) {
-    RunMenuCommand(static_cast<Command>(command));
+    if (command == kTaskChooseVolume) {
+        ChooseVolume();
+    } else if (command == kTaskRepaint) {
+        FormPaint();
+    } else {
+        RunMenuCommand(static_cast<Command>(command));
+    }
     RunHeldSoon();
 }
 

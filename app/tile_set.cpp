@@ -5,11 +5,13 @@
 
 namespace tumbix {
 
-void TileSet::LoadPieceImages(TileDesign design) {
-    // The blank and the bomb first, then the seven colours of the design.
+void TileSet::LoadPieceImages(TileDesign design, bool symbols) {
+    // The blank and the bomb first, then the seven colours of the design. The marks go into
+    // the 16-pixel drawings, so they are enlarged with the tiles, pixel for pixel.
     for (int index : {0, 8, 1, 2, 3, 4, 5, 6, 7}) {
-        images_[index] =
-            LoadTileImage(TileResourceName(design, index)).convertToFormat(QImage::Format_RGB32);
+        const QString name = TileResourceName(design, index);
+        const QImage image = symbols ? LoadMarkedTileImage(name, index) : LoadTileImage(name);
+        images_[index] = image.convertToFormat(QImage::Format_RGB32);
     }
     scaledFor_ = 0;
 }

@@ -11,9 +11,9 @@ namespace tumbix {
 
 class TileSet {
   public:
-    // Loads the design's nine images; squares already on screen keep the old design until
-    // they are drawn again.
-    void LoadPieceImages(TileDesign design);
+    // Loads the design's nine images, the seven colours with the marks of the symbol layer when
+    // symbols is on; squares already on screen keep the old images until they are drawn again.
+    void LoadPieceImages(TileDesign design, bool symbols = false);
     // Tile k (0 blank, 1-7 colours, 8 bomb) enlarged by a whole factor without smoothing;
     // null for any other code.
     const QImage& Scaled(int32_t k, int scale);

@@ -31,6 +31,7 @@ void LazySoundPlayer::Prepare() {
     worker_ = std::thread([this] {
         std::unique_ptr<SoundPlayer> player = open_();
         std::lock_guard<std::mutex> opened(mutex_);
+        player->SetVolume(volume_);
         player_ = std::move(player);
         openedSignal_.notify_all();
     });
@@ -44,11 +45,20 @@ SoundPlayer& LazySoundPlayer::Opened() const {
         lock.unlock();
         std::unique_ptr<SoundPlayer> player = open_();
         lock.lock();
+        player->SetVolume(volume_);
         player_ = std::move(player);
         openedSignal_.notify_all();
     }
     openedSignal_.wait(lock, [this] { return player_ != nullptr; });
     return *player_;  // never replaced once set
+}
+
+void LazySoundPlayer::SetVolume(int percent) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    volume_ = percent;
+    if (player_) {
+        player_->SetVolume(percent);
+    }
 }
 
 std::chrono::milliseconds LazySoundPlayer::PlayMemory(std::span<const uint8_t> wav) {

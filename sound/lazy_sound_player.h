@@ -27,6 +27,8 @@ class LazySoundPlayer final : public SoundPlayer {
 
     // Starts opening the real player on a worker thread, unless it is open or opening.
     void Prepare() override;
+    // Kept until the real player is open, then handed on; this never opens it.
+    void SetVolume(int percent) override;
     // These wait for the real player, opening it here if nobody has begun to.
     std::chrono::milliseconds PlayMemory(std::span<const uint8_t> wav) override;
     std::chrono::milliseconds PlayFile(const std::string& path) override;
@@ -40,6 +42,7 @@ class LazySoundPlayer final : public SoundPlayer {
     mutable std::condition_variable openedSignal_;
     mutable std::unique_ptr<SoundPlayer> player_;  // set once, under mutex_
     mutable bool opening_ = false;                 // under mutex_
+    int volume_ = 100;                             // under mutex_
     std::thread worker_;
 };
 

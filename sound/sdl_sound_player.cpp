@@ -1,6 +1,7 @@
 // Plays sounds through one SDL audio device. Sounds are decoded and converted on the calling
-// thread; the audio callback only copies from a prepared buffer, so it never allocates. Nothing
-// here waits for a sound to end: the caller is told how long it plays.
+// thread; the audio callback only copies from a prepared buffer, scaled to the sound level, so
+// it never allocates. Nothing here waits for a sound to end: the caller is told how long it
+// plays.
 #include "sound/sdl_sound_player.h"
 
 #include <SDL.h>
@@ -143,6 +144,10 @@ class SdlSoundPlayer final : public SoundPlayer {
 
     bool HasDevice() const override { return available_; }
 
+    void SetVolume(int percent) override {
+        volume_.store(std::clamp(percent, 0, kFullVolume), std::memory_order_relaxed);
+    }
+
   private:
     // Opens the device once to learn its format, and closes it again until a sound is due.
     void ProbeDevice() {
@@ -276,7 +281,7 @@ class SdlSoundPlayer final : public SoundPlayer {
         size_t copied = 0;
         if (playing_ != nullptr) {
             copied = std::min(len, playing_->bytes.size() - position_);
-            std::memcpy(stream, playing_->bytes.data() + position_, copied);
+            CopyAtVolume(stream, playing_->bytes.data() + position_, copied);
             position_ += copied;
             if (position_ == playing_->bytes.size()) {
                 finished_.store(playing_->generation, std::memory_order_release);
@@ -285,6 +290,27 @@ class SdlSoundPlayer final : public SoundPlayer {
         }
         std::memset(stream + copied, spec_.silence, len - copied);
     }
+
+    // The device's samples are signed 16-bit (the open allows no other format). At the full
+    // level they pass untouched, so 100 % is the sound exactly as it was recorded.
+    void CopyAtVolume(Uint8* to, const Uint8* from, size_t bytes) const {
+        const int volume = volume_.load(std::memory_order_relaxed);
+        if (volume >= kFullVolume) {
+            std::memcpy(to, from, bytes);
+            return;
+        }
+        for (size_t i = 0; i + sizeof(int16_t) <= bytes; i += sizeof(int16_t)) {
+            int16_t sample = 0;
+            std::memcpy(&sample, from + i, sizeof sample);
+            sample = static_cast<int16_t>(sample * volume / kFullVolume);
+            std::memcpy(to + i, &sample, sizeof sample);
+        }
+        if (bytes % sizeof(int16_t) != 0) {
+            to[bytes - 1] = from[bytes - 1];  // never in practice: clips hold whole samples
+        }
+    }
+
+    static constexpr int kFullVolume = 100;
 
     bool subsystem_ = false;
     SDL_AudioDeviceID device_ = 0;  // open while sounds play; under startMutex_
@@ -303,6 +329,7 @@ class SdlSoundPlayer final : public SoundPlayer {
     uint64_t lastStarted_ = 0;
     std::atomic<uint64_t> latest_{0};
     std::atomic<uint64_t> finished_{0};
+    std::atomic<int> volume_{kFullVolume};  // per cent; read by the callback
 
     // Owned by the callback; changed elsewhere only under SDL_LockAudioDevice.
     const Clip* playing_ = nullptr;

@@ -23,6 +23,10 @@ class SoundPlayer {
     // Gets ready to play soon, without waiting: a player that opens its output late starts
     // opening it now, so that the first sound need not wait for it. Others ignore it.
     virtual void Prepare() {}
+    // The level of every sound from now on, 0 (silent) to 100 (as recorded) per cent; a value
+    // outside is taken as the nearest end. Sounds already playing take it at once. A player
+    // without output ignores it.
+    virtual void SetVolume(int percent) { (void)percent; }
     // Whether an audio device is open. Without one every sound is silent, but it still has
     // its length, so a game that waits for a sound keeps its rhythm.
     virtual bool HasDevice() const = 0;

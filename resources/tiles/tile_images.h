@@ -21,6 +21,11 @@ class TileResourceError : public std::runtime_error {
 // null image.
 QImage LoadTileImage(const QString& resourceName);
 
+// The tile with the mark of the symbol layer drawn in (tile_marks.h): the bitmap resource of
+// that name with the mark of colour 1 to 7 in the darker tone of each pixel under it. A tile
+// without a mark (the empty cell, the bomb, any other colour) comes back as the resource.
+QImage LoadMarkedTileImage(const QString& resourceName, int colour);
+
 // The resource shown for tile index 0 (empty) to 8 (bomb) in a design. Throws
 // std::out_of_range for an index outside 0 to 8.
 QString TileResourceName(TileDesign design, int index);

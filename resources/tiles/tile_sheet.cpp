@@ -1,4 +1,5 @@
-// Tool: renders all sixteen tiles from the resources, enlarged, side by side into one PNG.
+// Tool: renders all sixteen tiles from the resources, enlarged, side by side into one PNG; below
+// them the same tiles with the marks of the symbol layer.
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int cell = 16 * kScale + kGap;
-    QImage sheet(cell * static_cast<int>(kNames.size()) + kGap, 16 * kScale + 2 * kGap,
+    QImage sheet(cell * static_cast<int>(kNames.size()) + kGap, 2 * cell + kGap,
                  QImage::Format_RGB32);
     // A mid grey backdrop, so that the black of the tiles shows where each one ends.
     sheet.fill(QColor(0x40, 0x40, 0x40));
@@ -32,6 +33,11 @@ int main(int argc, char** argv) {
         for (int i = 0; i < kNames.size(); ++i) {
             const QImage tile = tumbix::LoadTileImage(kNames[i]);
             painter.drawImage(QRect(kGap + i * cell, kGap, 16 * kScale, 16 * kScale), tile);
+            // The colour of a tile is its place in its design: 1 to 7 after BLABL and after BOU.
+            const int colour = i < 9 ? i : i - 8;
+            const QImage marked = tumbix::LoadMarkedTileImage(kNames[i], colour);
+            painter.drawImage(QRect(kGap + i * cell, cell + kGap, 16 * kScale, 16 * kScale),
+                              marked);
         }
     } catch (const std::exception& error) {
         std::cerr << "tile_sheet: " << error.what() << '\n';

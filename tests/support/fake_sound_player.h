@@ -18,6 +18,7 @@ class FakeSoundPlayer : public SoundPlayer {
         std::vector<std::string> played;  // "memory" or the file's path
         std::chrono::milliseconds length{30};
         int prepared = 0;  // calls of Prepare
+        int volume = 100;  // the last SetVolume
     };
 
     explicit FakeSoundPlayer(std::shared_ptr<Log> log) : log_(std::move(log)) {}
@@ -31,6 +32,7 @@ class FakeSoundPlayer : public SoundPlayer {
         return log_->length;
     }
     void Prepare() override { ++log_->prepared; }
+    void SetVolume(int percent) override { log_->volume = percent; }
     bool HasDevice() const override { return false; }
 
   private:

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "resources/tiles/tile_images.h"
+#include "resources/tiles/tile_marks.h"
 
 namespace tumbix {
 namespace {
@@ -72,6 +73,53 @@ TEST(TileImages, BlocksHaveEdgeHighlightFaceAndShade) {
         }
         EXPECT_EQ(At(image, 7, 7), b.face);
         EXPECT_EQ(At(image, 3, 10), b.face);
+    }
+}
+
+// The symbol layer as the window loads it: the mark of the colour in the darker tone, on the
+// face of a block or the body of a fruit, and nothing else changed.
+TEST(TileImages, MarkedTilesCarryTheirColoursMarkInTheDarkerTone) {
+    for (const TileDesign design : {TileDesign::Fruit, TileDesign::Blocks}) {
+        for (int k = 1; k <= 7; ++k) {
+            const QString name = TileResourceName(design, k);
+            SCOPED_TRACE(name.toStdString());
+            const QImage plain = LoadTileImage(name).convertToFormat(QImage::Format_RGB32);
+            const QImage marked = LoadMarkedTileImage(name, k);
+            ASSERT_EQ(marked.size(), QSize(16, 16));
+            MarkPlace place;
+            ASSERT_TRUE(MarkPlaceOf(name.toStdString(), place));
+            int changed = 0;
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    if (At(marked, x, y) == At(plain, x, y)) {
+                        continue;
+                    }
+                    ++changed;
+                    const int mx = x - place.x;
+                    const int my = y - place.y;
+                    ASSERT_TRUE(mx >= 0 && mx < kMarkSize && my >= 0 && my < kMarkSize)
+                        << "changed outside the mark at " << x << "," << y;
+                    EXPECT_EQ(kMarks[static_cast<size_t>(k - 1)][my][mx], '#');
+                    // Darker: no channel brighter than before.
+                    const QColor before(At(plain, x, y));
+                    const QColor after(At(marked, x, y));
+                    EXPECT_LE(after.red(), before.red());
+                    EXPECT_LE(after.green(), before.green());
+                    EXPECT_LE(after.blue(), before.blue());
+                }
+            }
+            EXPECT_GE(changed, 8) << "hardly any mark";
+        }
+    }
+    // A block's mark is the shade of its lower edge: red gets maroon.
+    const QImage red = LoadMarkedTileImage("RED", 1);
+    EXPECT_EQ(At(red, 6, 5), 0x800000u);
+    EXPECT_EQ(At(red, 7, 7), 0xFF0000u);
+    // The empty cell and the bomb stay as they are.
+    for (const char* name : {"BLABL", "BOU"}) {
+        EXPECT_EQ(LoadMarkedTileImage(name, 1).convertToFormat(QImage::Format_RGB32),
+                  LoadTileImage(name).convertToFormat(QImage::Format_RGB32))
+            << name;
     }
 }
 

@@ -26,6 +26,7 @@ class RecordingPlayer final : public SoundPlayer {
         std::mutex mutex;
         std::vector<std::string> played;  // "memory" or the file's path
         std::chrono::milliseconds length{30};
+        std::atomic<int> volume{-1};  // the last SetVolume; -1 for none
 
         void Add(std::string what) {
             std::lock_guard<std::mutex> lock(mutex);
@@ -47,6 +48,7 @@ class RecordingPlayer final : public SoundPlayer {
         return log_->length;
     }
     bool HasDevice() const override { return false; }
+    void SetVolume(int percent) override { log_->volume = percent; }
 
   private:
     std::shared_ptr<Log> log_;
@@ -171,6 +173,31 @@ TEST(LazySoundPlayer, ClosesWhileStillOpening) {
     player.reset();  // waits for the worker rather than leaving it a dangling player
     release.join();
     EXPECT_EQ(opener.Calls(), 1);
+}
+
+TEST(LazySoundPlayer, SoundLevelIsKeptUntilThePlayerOpensAndThenHandedOn) {
+    // Opened by the first sound: a level set before does not open the player, and reaches it.
+    {
+        Opener opener;
+        LazySoundPlayer player(opener.Function());
+        player.SetVolume(40);
+        EXPECT_EQ(opener.Calls(), 0);
+        player.PlayFile("a.wav");
+        EXPECT_EQ(opener.log->volume, 40);
+        player.SetVolume(70);
+        EXPECT_EQ(opener.log->volume, 70);
+    }
+    // Opened on the worker: a level set while it opens is the one the player gets.
+    {
+        Opener opener(/*held=*/true);
+        LazySoundPlayer player(opener.Function());
+        player.Prepare();
+        opener.WaitUntilEntered();
+        player.SetVolume(30);
+        opener.Release();
+        player.PlayFile("b.wav");
+        EXPECT_EQ(opener.log->volume, 30);
+    }
 }
 
 TEST(LazySoundPlayer, AnOpenerWithoutPlayerLeavesTheSoundsSilentButTimed) {

@@ -146,6 +146,58 @@ TEST_F(SdlPlayer, PlaysAUserFileOfAnotherFormatForItsFullLength) {
     EXPECT_NEAR(h.hz, 1000, 20);
 }
 
+TEST_F(SdlPlayer, SoundLevelScalesTheSamplesAndTheFullLevelLeavesThemAsTheyWere) {
+    std::vector<int16_t> tone(22050 / 5);  // 200 ms of a 1 kHz sine at half scale
+    for (size_t i = 0; i < tone.size(); ++i) {
+        tone[i] = static_cast<int16_t>(16000 * std::sin(2 * std::numbers::pi * 1000.0 * i / 22050));
+    }
+    const std::string path = TempPath("tone.wav");
+    test::WriteFileBytes(path, test::MakeWave16(22050, tone));
+    // The level as it starts (never set), then half, nothing and full again, one after the
+    // other with silence between.
+    PlayOut(player_->PlayFile(path));
+    for (int level : {50, 0, 100}) {
+        player_->SetVolume(level);
+        PlayOut(player_->PlayFile(path));
+    }
+    const std::vector<int> out = CloseAndRead();
+
+    // One tone from `from` on: its first and last sample of at least threshold (each tone is
+    // followed by 150 ms of silence).
+    const auto tone_at = [&out](int threshold, size_t from) {
+        const test::Span start = test::AudibleSpan(out, threshold, from);
+        if (!start.found) {
+            return start;
+        }
+        const size_t end = std::min(out.size(), start.first + DeviceSamples(200 + 60));
+        return test::AudibleSpan(std::span(out).first(end), threshold, start.first);
+    };
+    // A sample of at least 1000 at the full level is one of at least 500 at half.
+    const test::Span first = tone_at(1000, 0);
+    ASSERT_TRUE(first.found);
+    const test::Span half = tone_at(500, first.last + 1);
+    ASSERT_TRUE(half.found);
+    const test::Span last = tone_at(1000, half.last + 1);
+    ASSERT_TRUE(last.found);
+    ASSERT_EQ(half.Length(), first.Length());
+    ASSERT_EQ(last.Length(), first.Length());
+    const int peak = test::PeakMagnitude(out, first.first, first.last + 1);
+    EXPECT_NEAR(peak, 16000, 800);
+    EXPECT_NEAR(test::PeakMagnitude(out, half.first, half.last + 1), peak / 2, 1)
+        << "50 % halves the peak";
+    for (size_t i = 0; i < first.Length(); ++i) {
+        ASSERT_EQ(out[half.first + i], out[first.first + i] * 50 / 100) << "sample " << i;
+        ASSERT_EQ(out[last.first + i], out[first.first + i]) << "100 % changed sample " << i;
+    }
+    // 0 %: the sound's time passes in silence between the half and the full one (but for the
+    // quiet ends of those two, within a few milliseconds of their loud parts).
+    const size_t silentFrom = half.last + DeviceSamples(5);
+    const size_t silentTo = last.first - DeviceSamples(5);
+    EXPECT_GT(DeviceMs(silentTo - silentFrom), 150 + 200 + 150 - 20);
+    EXPECT_FALSE(test::AudibleSpan(std::span(out).first(silentTo), 1, silentFrom).found)
+        << "something was heard at 0 %";
+}
+
 TEST_F(SdlPlayer, BeepsSoundDifferent) {
     struct BeepCase {
         BeepKind kind;

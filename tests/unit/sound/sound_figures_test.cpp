@@ -143,9 +143,13 @@ TEST_F(SoundFigures, AudioThreadNeverUsesTheHeap) {
     gCounting = true;
     constexpr int kRounds = 10;
     for (int round = 0; round < kRounds; ++round) {
+        // Every other round below the full level, where the callback scales each sample, and
+        // one level changed while a sound plays.
+        player->SetVolume(round % 2 == 0 ? 100 : 35);
         effects.Play(standard, SoundEffect::Landing);  // cut by the next
         std::this_thread::sleep_for(effects.Play(standard, SoundEffect::Erase));
         std::this_thread::sleep_for(effects.Play(standard, SoundEffect::Bomb) / 2);
+        player->SetVolume(60);
         effects.Beep(BeepKind::Information);  // cut by the user file
         std::this_thread::sleep_for(effects.Play(user, SoundEffect::Erase));
         std::this_thread::sleep_for(player->PlayFile((dir_ / "missing.wav").string()));

@@ -47,7 +47,9 @@ MainWindowServices TestServices::Make() const {
     MainWindowServices services;
     services.timerDevice = MakeTimerDevice();
     services.store = std::make_unique<SettingsStore>();
-    services.openSound = [log = sounds] { return std::make_unique<FakeSoundPlayer>(log); };
+    services.openSound = openSound ? openSound : [log = sounds]() -> std::unique_ptr<SoundPlayer> {
+        return std::make_unique<FakeSoundPlayer>(log);
+    };
     services.dataFolder = data->path();
     return services;
 }

@@ -41,6 +41,9 @@ struct TestServices {
     std::shared_ptr<FakeSoundPlayer::Log> sounds = std::make_shared<FakeSoundPlayer::Log>();
     // The per-user data folder: records and high scores go to a folder of the test's own.
     std::shared_ptr<QTemporaryDir> data = std::make_shared<QTemporaryDir>();
+    // Opens another sound player instead of the one that notes (the real one, for a test that
+    // listens to SDL's disk driver).
+    std::function<std::unique_ptr<SoundPlayer>()> openSound;
     MainWindowServices Make() const;
 };
 
