@@ -1,6 +1,7 @@
 // Reading and storing the comfort options.
 #include "app/comfort_options.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdlib>
 #include <span>
@@ -30,6 +31,15 @@ ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     options.repeatIntervalMs =
         Nearest(store.ReadInteger("Setup", "KeyRepeatInterval", defaults.repeatIntervalMs),
                 kRepeatIntervals);
+    const std::string language =
+        QString::fromStdString(store.ReadString("Setup", "Language", defaults.language))
+            .trimmed()
+            .toLower()
+            .toStdString();
+    if (std::find(kLanguageChoices.begin(), kLanguageChoices.end(), language) !=
+        kLanguageChoices.end()) {
+        options.language = language;
+    }
     return options;
 }
 
@@ -40,6 +50,7 @@ void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noe
             {"Setup", "OwnKeyRepeat", BoolText(options.ownRepeat)},
             {"Setup", "KeyRepeatDelay", IntegerText(options.repeatDelayMs)},
             {"Setup", "KeyRepeatInterval", IntegerText(options.repeatIntervalMs)},
+            {"Setup", "Language", options.language},
         };
         store.WriteAll(values);
     } catch (const RegistryError&) {

@@ -46,6 +46,7 @@ class QMenu;
 namespace tumbix {
 
 class EtchedPanel;
+class LiveTexts;
 class JoystickPoller;
 class SoundEffects;
 
@@ -106,6 +107,9 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     int Zoom() const { return comfort_.zoom; }
     // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
     void SetKeyRepeat(bool own, int delayMs, int intervalMs);
+    // The language of the texts: "" follows the desktop, else "ja" or "en"; every open window
+    // shows it at once, and it is kept for the next start.
+    void SetLanguage(const std::string& language);
     // Opens the high-score table; marked: the rank of a game that just entered it.
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
@@ -157,6 +161,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     // Places the client area's controls for the well's size at the zoom.
     void PlaceControls();
     void BuildComfortMenu(QMenu* menu);
+    void BuildLanguageMenu(QMenu* menu);
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunCommand(Command command);
@@ -226,6 +231,7 @@ class MainWindow : public QWidget, private GameHost, private PaintSurface {
     Game game_{settings_, *this, timerPort_};
     TileSet tiles_;
 
+    LiveTexts* texts_ = nullptr;  // the window's texts, set again when the language changes
     QWidget* clientArea_ = nullptr;
     SunkenBox* bevel_ = nullptr;
     TileCanvas* wellCanvas_ = nullptr;

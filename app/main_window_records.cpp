@@ -151,10 +151,9 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
     std::string error = "the record cannot be read";
     const std::optional<ReplayScript> script = text ? ReadRecord(*text, &error) : std::nullopt;
     if (!script) {
-        CenteredMessageDlg(this,
-                           QStringLiteral("記録を再生できません\n%1: %2")
-                               .arg(recordName, QString::fromStdString(error)),
-                           MessageType::Warning, QMessageBox::Ok, 0);
+        CenteredMessageDlg(
+            this, tr("記録を再生できません\n%1: %2").arg(recordName, QString::fromStdString(error)),
+            MessageType::Warning, QMessageBox::Ok, 0);
         return;
     }
     settingsBeforeReplay_ = settings_;
