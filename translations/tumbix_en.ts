@@ -242,11 +242,11 @@
     <name>tumbix::SettingsDialog</name>
     <message>
         <source>速く落とす</source>
-        <translation>Drop one row</translation>
+        <translation>Soft drop</translation>
     </message>
     <message>
         <source>一気に落とす</source>
-        <translation>Drop to bottom</translation>
+        <translation>Hard drop</translation>
     </message>
     <message>
         <source>上回転</source>
@@ -290,11 +290,11 @@
     </message>
     <message>
         <source>キー1</source>
-        <translation>Keys 1</translation>
+        <translation>Key 1</translation>
     </message>
     <message>
         <source>キー2</source>
-        <translation>Keys 2</translation>
+        <translation>Key 2</translation>
     </message>
     <message>
         <source>Waveファイル (*.wav)</source>
