@@ -11,7 +11,7 @@ app_bin=${1:?usage: language_e2e.sh PATH/TO/tumbix SOURCE_FOLDER [SHOT_FOLDER]}
 source_dir=$(realpath "${2:?usage: language_e2e.sh PATH/TO/tumbix SOURCE_FOLDER [SHOT_FOLDER]}")
 shots=${3:+$(realpath -m "$3")}
 source "$(dirname "$0")/e2e_common.sh"
-e2e_require xdotool xwininfo import convert compare
+e2e_require xdotool xwininfo xclip import convert compare
 
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit
@@ -106,9 +106,19 @@ for name in c ja_jp ja en en_us; do
   esac
   if [ "$name" = en ]; then
     xdotool key F1
-    check "LANGUAGE=en: F1 opens the English help" eventually 10 shown "Tumbix Help"
+    check "LANGUAGE=en: F1 opens the help window, titled in English" \
+      eventually 10 shown "Tumbix Help"
     if [ -n "$(named "Tumbix Help")" ]; then
+      sleep 0.5  # mapped, and ready for the keys
       timeout 5 xdotool windowactivate --sync "$(named "Tumbix Help")" >/dev/null 2>&1
+      # The window manager may keep the focus on the main window: a click gives it to the text.
+      xdotool mousemove --window "$(named "Tumbix Help")" 100 100 click 1
+      sleep 0.3
+      # The text shown, as a reader copies it out: the English help text of the current folder.
+      xdotool key --delay 50 ctrl+a ctrl+c
+      sleep 0.3
+      check "LANGUAGE=en: the help window shows Tumbix.en.txt" \
+        eval '[ "$(xclip -o -selection clipboard 2>/dev/null | tee "$work/copied.txt")" = "$(cat "$source_dir/Tumbix.en.txt")" ]'
       xdotool key Escape
       eventually 5 sh -c "! xdotool search --onlyvisible --name '^Tumbix Help\$' >/dev/null 2>&1"
       timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
