@@ -1,6 +1,7 @@
 // Reading and storing the comfort options.
 #include "app/comfort_options.h"
 
+#include <QString>
 #include <algorithm>
 #include <cstdlib>
 #include <span>
@@ -50,6 +51,15 @@ ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     options.symbols = store.ReadBool("Setup", "Symbols", defaults.symbols);
     options.volume =
         std::clamp(store.ReadInteger("Setup", "Volume", defaults.volume), kMinVolume, kMaxVolume);
+    const std::string language =
+        QString::fromStdString(store.ReadString("Setup", "Language", defaults.language))
+            .trimmed()
+            .toLower()
+            .toStdString();
+    if (std::find(kLanguageChoices.begin(), kLanguageChoices.end(), language) !=
+        kLanguageChoices.end()) {
+        options.language = language;
+    }
     return options;
 }
 
@@ -62,6 +72,7 @@ void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noe
             {"Setup", "KeyRepeatInterval", IntegerText(options.repeatIntervalMs)},
             {"Setup", "Symbols", BoolText(options.symbols)},
             {"Setup", "Volume", IntegerText(options.volume)},
+            {"Setup", "Language", options.language},
         };
         // Until the player chooses a zoom, each start picks the largest its screen holds.
         store.WriteAll(std::span(values).subspan(options.zoom == 0 ? 1 : 0));

@@ -1,9 +1,11 @@
 // The player's comforts beyond the settings dialog: the zoom of the well and counters, the
-// game's own key repeat, the symbol layer and the sound level. Kept in the store under keys of
-// their own, chosen from the settings menu.
+// game's own key repeat, the symbol layer, the sound level and the language of the texts. Kept
+// in the store under keys of their own, chosen from the settings menu.
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace tumbix {
 
@@ -18,12 +20,14 @@ struct ComfortOptions {
     int repeatIntervalMs = 50;  // between repeats
     bool symbols = false;       // a mark of its own on each colour, to tell them apart by shape
     int volume = 100;           // the sound level in per cent: 0 silent, 100 as recorded
+    std::string language;       // "" follows the desktop, else one of kLanguageChoices
 };
 
 // The choices the settings menu offers.
 inline constexpr std::array<int, 4> kZooms = {1, 2, 3, 4};
 inline constexpr std::array<int, 5> kRepeatDelays = {150, 200, 250, 300, 400};
 inline constexpr std::array<int, 4> kRepeatIntervals = {30, 50, 70, 100};
+inline constexpr std::array<std::string_view, 2> kLanguageChoices = {"ja", "en"};
 
 // The window's outer size at a zoom: the client area grows with the zoom, the menu bar and
 // the window manager's frame do not.
@@ -44,8 +48,9 @@ inline constexpr int kMinVolume = 0;
 inline constexpr int kMaxVolume = 100;
 
 // Stored under keys of their own in Setup: Zoom, OwnKeyRepeat, KeyRepeatDelay,
-// KeyRepeatInterval, Symbols and Volume; a hand-edited value outside what the menu offers reads
-// as the nearest it offers. A zoom never chosen is not written.
+// KeyRepeatInterval, Symbols, Volume and Language; a hand-edited value outside what the menu
+// offers reads as the nearest it offers (a language it does not offer: the desktop's). A zoom
+// never chosen is not written.
 ComfortOptions LoadComfortOptions(const SettingsStore& store);
 // Stores them in one write; a store that cannot be written is let be (the choice still holds
 // until the program ends).

@@ -199,8 +199,7 @@ bool InstallQtJapanese(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-void PrepareApplication(QCoreApplication& app) {
-    InstallQtJapanese(app);
+void PrepareApplication(QCoreApplication&) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBIX_APP_ID));
 }
 

@@ -1,5 +1,5 @@
-// The program's command line and the checks made before the first window: the options, the
-// display, and Qt's own texts in Japanese.
+// The program's command line and the checks made before the first window: the options and the
+// display.
 #pragma once
 
 #include <QProcessEnvironment>
@@ -43,8 +43,9 @@ int RunCommandLine(int argc, char** argv);
 // Qt's translations folder. False when it is not installed there.
 bool InstallQtJapanese(QCoreApplication& app);
 
-// What the application object learns first: Qt's texts in Japanese, and the desktop entry
-// that its windows belong to (the task bar's icon and name).
+// What the application object learns first: the desktop entry that its windows belong to (the
+// task bar's icon and name). The language of the texts, Qt's own included, is installed once
+// the stored choice has been read (ui_language.h).
 void PrepareApplication(QCoreApplication& app);
 
 }  // namespace tumbix

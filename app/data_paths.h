@@ -1,5 +1,6 @@
 // Where the program finds the files it reads at run time: the help text in the current folder,
-// else in the installed data folder, which is found from the program's own folder.
+// else in the installed data folder, which is found from the program's own folder; the help
+// text in the language of the program's texts first.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,10 @@
 namespace tumbix {
 
 inline constexpr char kHelpFileName[] = "Tumbix.txt";
+
+// The help text's name in a language: Tumbix.txt in the source language (Japanese),
+// Tumbix.<language>.txt in another ("Tumbix.en.txt").
+QString HelpFileName(const QString& language);
 
 // The installed data folder of a program in appDir: appDir followed by the path from the
 // program's folder to the data folder that the build was configured with.
@@ -16,7 +21,12 @@ QString InstalledDataDir(const QString& appDir);
 // else an empty text.
 QString FindHelpFile(const QString& currentDir, const QString& dataDir);
 
-// The same for the running program: its current folder, then the data folder beside it.
+// The help text in language from currentDir, else from dataDir; when neither has it, the one
+// in the source language from either; else an empty text.
+QString FindHelpFile(const QString& currentDir, const QString& dataDir, const QString& language);
+
+// The same for the running program in the language of its texts: its current folder, then the
+// data folder beside it.
 QString FindHelpFile();
 
 }  // namespace tumbix

@@ -11,7 +11,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/data_paths.h"
 #include "app/gothic_font.h"
+#include "app/live_texts.h"
+#include "app/ui_language.h"
 #include "components/bounded_file.h"
 
 namespace tumbix {
@@ -69,7 +72,7 @@ HelpWindow* HelpWindow::Open(const QString& file, QWidget* owner) {
         if (!ReadText(file, text)) {
             return nullptr;
         }
-        window = new HelpWindow(text, owner);
+        window = new HelpWindow(file, text, owner);
         OpenWindow() = window;
     }
     window->KeepUsableBeside(modal);
@@ -94,10 +97,10 @@ bool HelpWindow::Owns(const QObject* receiver) {
     return receiver->isWidgetType() && static_cast<const QWidget*>(receiver)->window() == window;
 }
 
-HelpWindow::HelpWindow(const QString& text, QWidget* owner) : QWidget(owner, Qt::Window) {
+HelpWindow::HelpWindow(const QString& file, const QString& text, QWidget* owner)
+    : QWidget(owner, Qt::Window), file_(file), language_(CurrentLanguage()) {
     setObjectName("HelpWindow");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Tumbix ヘルプ"));
 
     text_ = new QPlainTextEdit(this);
     text_->setObjectName("helpText");
@@ -106,6 +109,18 @@ HelpWindow::HelpWindow(const QString& text, QWidget* owner) : QWidget(owner, Qt:
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setFont(GothicFont(kFontPixels, false));
     text_->setPlainText(text);
+    // A change of language shows the help text in the new language, where there is one.
+    (new LiveTexts(this))->Set([this] {
+        setWindowTitle(tr("Tumbix ヘルプ"));
+        if (language_ == CurrentLanguage()) {
+            return;
+        }
+        language_ = CurrentLanguage();
+        const QString shown = FindHelpFile();
+        if (QString newText; !shown.isEmpty() && shown != file_ && ReadText(shown, newText)) {
+            Show(shown, newText);
+        }
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,6 +137,11 @@ HelpWindow::HelpWindow(const QString& text, QWidget* owner) : QWidget(owner, Qt:
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     }
     resize(size);
+}
+
+void HelpWindow::Show(const QString& file, const QString& text) {
+    file_ = file;
+    text_->setPlainText(text);
 }
 
 void HelpWindow::KeepUsableBeside(QWidget* modal) {

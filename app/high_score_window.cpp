@@ -8,26 +8,30 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "app/gothic_font.h"
+#include "app/live_texts.h"
 
 namespace tumbix {
 
 namespace {
 
-const QStringList& Headers() {
-    static const QStringList headers = {
-        QStringLiteral("順位"), QStringLiteral("得点"), QStringLiteral("消し"),
-        QStringLiteral("総数"), QStringLiteral("連鎖"), QStringLiteral("大きさ"),
-        QStringLiteral("爆弾"), QStringLiteral("日付"), QStringLiteral("検証")};
-    return headers;
-}
-
+constexpr const char* kHeaders[] = {QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "順位"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "得点"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "消し"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "総数"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "連鎖"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "大きさ"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "爆弾"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "日付"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "検証")};
+constexpr int kColumns = static_cast<int>(std::size(kHeaders));
+constexpr int kBombsColumn = 6;
 constexpr int kVerifiedColumn = 8;
-
-QString VerifiedText(bool verified) {
-    return verified ? QStringLiteral("済") : QStringLiteral("未検証");
-}
+constexpr const char* kSpeeds[] = {QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "1倍"),
+                                   QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "2倍"),
+                                   QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "4倍")};
 
 QString Digits(int64_t value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
@@ -39,12 +43,10 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
                                  QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       rows_(std::move(rows)) {
-    setWindowTitle(QStringLiteral("ハイスコア"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(GothicFont(15, false));
 
-    table_ = new QTableWidget(static_cast<int>(kHighScoreRows), Headers().size(), this);
-    table_->setHorizontalHeaderLabels(Headers());
+    table_ = new QTableWidget(static_cast<int>(kHighScoreRows), kColumns, this);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -52,10 +54,12 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     table_->setFocusPolicy(Qt::StrongFocus);
 
     speed_ = new QComboBox(this);
-    speed_->addItems({QStringLiteral("1倍"), QStringLiteral("2倍"), QStringLiteral("4倍")});
-    replay_ = new QPushButton(QStringLiteral("再生"), this);
+    for (int i = 0; i < static_cast<int>(std::size(kSpeeds)); ++i) {
+        speed_->addItem(QString());
+    }
+    replay_ = new QPushButton(this);
     replay_->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    auto* close = new QPushButton(this);
     connect(replay_, &QPushButton::clicked, this, &HighScoreWindow::RequestReplay);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A row is replayed with 再生, Return on the row, or a double click.
@@ -66,7 +70,8 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     });
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(new QLabel(QStringLiteral("速さ"), this));
+    auto* speedLabel = new QLabel(this);
+    buttons->addWidget(speedLabel);
     buttons->addWidget(speed_);
     buttons->addStretch(1);
     buttons->addWidget(replay_);
@@ -76,6 +81,28 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     layout->addLayout(buttons);
 
     Fill(marked);
+    (new LiveTexts(this))->Set([this, close, speedLabel] {
+        setWindowTitle(tr("ハイスコア"));
+        QStringList headers;
+        for (const char* header : kHeaders) {
+            headers << tr(header);
+        }
+        table_->setHorizontalHeaderLabels(headers);
+        for (int i = 0; i < speed_->count(); ++i) {
+            speed_->setItemText(i, tr(kSpeeds[i]));
+        }
+        replay_->setText(tr("再生"));
+        close->setText(tr("閉じる"));
+        speedLabel->setText(tr("速さ"));
+        for (size_t r = 0; r < rows_.size() && r < kHighScoreRows; ++r) {
+            const int row = static_cast<int>(r);
+            table_->item(row, kBombsColumn)
+                ->setText(rows_[r].score.game.bombs ? tr("あり") : tr("なし"));
+            table_->item(row, kVerifiedColumn)
+                ->setText(rows_[r].verified ? tr("済") : tr("未検証"));
+        }
+        FitTable();
+    });
 }
 
 void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marked) {
@@ -94,13 +121,13 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
                      Digits(g.kazu, 5),
                      Digits(g.longestChain, 2),
                      QStringLiteral("%1×%2").arg(g.sizeX).arg(g.sizeY),
-                     g.bombs ? QStringLiteral("あり") : QStringLiteral("なし"),
+                     g.bombs ? tr("あり") : tr("なし"),
                      QString::fromStdString(rows_[r].score.date),
-                     VerifiedText(rows_[r].verified)};
+                     rows_[r].verified ? tr("済") : tr("未検証")};
         } else {
             cells = {QString::number(r + 1)};
         }
-        for (int c = 0; c < Headers().size(); ++c) {
+        for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
             item->setTextAlignment(c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             if (marked && *marked == r) {
@@ -111,6 +138,13 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
             table_->setItem(static_cast<int>(r), c, item);
         }
     }
+    // The new game is the row that is chosen, so 再生 replays it at once.
+    const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
+    table_->setCurrentCell(chosen, 0);
+    replay_->setEnabled(chosen >= 0);
+}
+
+void HighScoreWindow::FitTable() {
     table_->resizeColumnsToContents();
     table_->resizeRowsToContents();
     int width = 0;
@@ -122,10 +156,6 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
         height += table_->rowHeight(r);
     }
     table_->setMinimumSize(width + 2 * table_->frameWidth(), height + 2 * table_->frameWidth());
-    // The new game is the row that is chosen, so 再生 replays it at once.
-    const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
-    table_->setCurrentCell(chosen, 0);
-    replay_->setEnabled(chosen >= 0);
 }
 
 void HighScoreWindow::SetVerified(size_t row, bool verified) {
@@ -133,7 +163,8 @@ void HighScoreWindow::SetVerified(size_t row, bool verified) {
         return;
     }
     rows_[row].verified = verified;
-    table_->item(static_cast<int>(row), kVerifiedColumn)->setText(VerifiedText(verified));
+    table_->item(static_cast<int>(row), kVerifiedColumn)
+        ->setText(verified ? tr("済") : tr("未検証"));
 }
 
 void HighScoreWindow::RequestReplay() {

@@ -40,6 +40,8 @@ class HighScoreWindow : public QDialog {
 
   private:
     void Fill(std::optional<size_t> marked);
+    // Sizes the table to show every column and row whole.
+    void FitTable();
     void RequestReplay();
 
     std::vector<Row> rows_;

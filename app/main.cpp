@@ -7,6 +7,7 @@
 #include "app/first_frame.h"
 #include "app/main_window.h"
 #include "app/signal_watcher.h"
+#include "app/ui_language.h"
 
 int main(int argc, char** argv) {
     // Stored window positions need a window system that lets programs place their windows:
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName("Kelpor");
     tumbix::PrepareApplication(app);
 
-    tumbix::MainWindow window(tumbix::SystemServices());
+    tumbix::MainWindowServices services = tumbix::SystemServices();
+    // The texts, Qt's own included, in the player's chosen language, else the desktop's.
+    tumbix::InstallLanguage(tumbix::ChosenLanguage(
+        QString::fromStdString(tumbix::LoadComfortOptions(*services.store).language)));
+    tumbix::MainWindow window(std::move(services));
     window.show();
     // The sound output and the joystick are set up once the first frame is up; SDL itself
     // loads only when a sound or a joystick needs it. Should the window never be exposed

@@ -26,7 +26,9 @@
 #include "app/help_window.h"
 #include "app/high_score_window.h"
 #include "app/joystick_poller.h"
+#include "app/live_texts.h"
 #include "app/sdl_loader.h"
+#include "app/ui_language.h"
 #include "app/volume_dialog.h"
 #include "app/window_title.h"
 #include "components/box_placement.h"
@@ -45,12 +47,13 @@ namespace tumbix {
 
 namespace {
 
+// A string-table text in the UI's language.
 QString Str(int id) {
-    return QString::fromUtf8(LoadStr(id).data(), static_cast<qsizetype>(LoadStr(id).size()));
+    return QCoreApplication::translate(kStringTableContext, LoadStr(id).data());
 }
 
 // The menu as one table: where each command sits, its text and its shortcut. Plain data, so
-// that nothing runs for it before main.
+// that nothing runs for it before main. Each text keeps its access key in every language.
 struct MenuEntry {
     Command command;
     int menu;  // 0 the game menu, 1 the settings menu
@@ -60,14 +63,14 @@ struct MenuEntry {
 };
 
 constexpr MenuEntry kMenu[] = {
-    {Command::Start, 0, "開始(&G)", Qt::Key_G, false},
-    {Command::Stop, 0, "中止(&S)", Qt::Key_S, false},
-    {Command::Pause, 0, "一時停止(&P)", Qt::Key_P, false},
-    {Command::HighScores, 0, "ハイスコア(&H)...", 0, true},
-    {Command::Exit, 0, "終了(&X)", 0, true},
-    {Command::Settings, 1, "設定(&S)...", 0, false},
-    {Command::Help, 1, "ヘルプ(&H)", Qt::Key_F1, true},
-    {Command::About, 1, "バージョン情報(&A)...", 0, false},
+    {Command::Start, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "開始(&G)"), Qt::Key_G, false},
+    {Command::Stop, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "中止(&S)"), Qt::Key_S, false},
+    {Command::Pause, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "一時停止(&P)"), Qt::Key_P, false},
+    {Command::HighScores, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "ハイスコア(&H)..."), 0, true},
+    {Command::Exit, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "終了(&X)"), 0, true},
+    {Command::Settings, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "設定(&S)..."), 0, false},
+    {Command::Help, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "ヘルプ(&H)"), Qt::Key_F1, true},
+    {Command::About, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "バージョン情報(&A)..."), 0, false},
 };
 
 }  // namespace
@@ -106,6 +109,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // only the board reset resizes it
+    texts_ = new LiveTexts(this);
     auto* menuBar = new QMenuBar(this);
     BuildMenu(menuBar);
     layout->setMenuBar(menuBar);
@@ -208,13 +212,18 @@ void MainWindow::OpenDevices() {
 }
 
 void MainWindow::BuildMenu(QMenuBar* menuBar) {
-    QMenu* menus[2] = {menuBar->addMenu("ゲーム(&G)"), menuBar->addMenu("設定等(&S)")};
+    QMenu* menus[2] = {menuBar->addMenu(QString()), menuBar->addMenu(QString())};
+    texts_->Set([menus] {
+        menus[0]->setTitle(tr("ゲーム(&G)"));
+        menus[1]->setTitle(tr("設定等(&S)"));
+    });
     for (const MenuEntry& entry : kMenu) {
         QMenu* menu = menus[entry.menu];
         if (entry.separatorBefore) {
             menu->addSeparator();
         }
-        QAction* action = menu->addAction(QString::fromUtf8(entry.text));
+        QAction* action = menu->addAction(QString());
+        texts_->Set([action, text = entry.text] { action->setText(tr(text)); });
         action->setShortcut(QKeySequence(entry.shortcut));
         addAction(action);
         const Command command = entry.command;
@@ -230,17 +239,19 @@ void MainWindow::BuildMenu(QMenuBar* menuBar) {
         actions_[static_cast<size_t>(command)] = action;
         if (command == Command::Settings) {
             BuildComfortMenu(menu);
+            BuildLanguageMenu(menu);
         }
     }
 }
 
 void MainWindow::BuildComfortMenu(QMenu* menu) {
     // Checkable choices, one of a group at a time, each acting through choose(value).
-    const auto choices = [this](QMenu* submenu, const auto& values, int current,
-                                const QString& format, auto choose) {
+    const auto choices = [this](QMenu* submenu, const auto& values, int current, const char* format,
+                                auto choose) {
         auto* group = new QActionGroup(submenu);
         for (const int value : values) {
-            QAction* action = submenu->addAction(format.arg(value));
+            QAction* action = submenu->addAction(QString());
+            texts_->Set([action, format, value] { action->setText(tr(format).arg(value)); });
             action->setCheckable(true);
             action->setChecked(value == current);
             group->addAction(action);
@@ -248,8 +259,9 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
         }
         return group;
     };
-    QMenu* zoom = menu->addMenu(QStringLiteral("表示の大きさ(&Z)"));
-    choices(zoom, kZooms, zoom_, QStringLiteral("%1倍"), [this](int z) { SetZoom(z); });
+    QMenu* zoom = menu->addMenu(QString());
+    texts_->Set([zoom] { zoom->setTitle(tr("表示の大きさ(&Z)")); });
+    choices(zoom, kZooms, zoom_, QT_TR_NOOP("%1倍"), [this](int z) { SetZoom(z); });
     // A greyed zoom says why it cannot be chosen.
     zoom->setToolTipsVisible(true);
     connect(zoom, &QMenu::aboutToShow, this, &MainWindow::UpdateZoomChoices);
@@ -260,11 +272,14 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
         zoomActions_[static_cast<size_t>(i)] = zooms[i];
     }
 
-    QMenu* repeat = menu->addMenu(QStringLiteral("キーリピート(&R)"));
+    QMenu* repeat = menu->addMenu(QString());
+    texts_->Set([repeat] { repeat->setTitle(tr("キーリピート(&R)")); });
     auto* kind = new QActionGroup(repeat);
     for (const bool own : {false, true}) {
-        QAction* action = repeat->addAction(own ? QStringLiteral("ゲームのリピート")
-                                                : QStringLiteral("デスクトップのリピート"));
+        QAction* action = repeat->addAction(QString());
+        texts_->Set([action, own] {
+            action->setText(own ? tr("ゲームのリピート") : tr("デスクトップのリピート"));
+        });
         action->setCheckable(true);
         action->setChecked(own == comfort_.ownRepeat);
         kind->addAction(action);
@@ -273,19 +288,23 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
         });
     }
     repeat->addSeparator();
-    choices(repeat->addMenu(QStringLiteral("リピートまで(&D)")), kRepeatDelays,
-            comfort_.repeatDelayMs, QStringLiteral("%1 ms"),
+    QMenu* delay = repeat->addMenu(QString());
+    texts_->Set([delay] { delay->setTitle(tr("リピートまで(&D)")); });
+    choices(delay, kRepeatDelays, comfort_.repeatDelayMs, QT_TR_NOOP("%1 ms"),
             [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, ms, comfort_.repeatIntervalMs); });
-    choices(repeat->addMenu(QStringLiteral("リピート間隔(&I)")), kRepeatIntervals,
-            comfort_.repeatIntervalMs, QStringLiteral("%1 ms"),
+    QMenu* interval = repeat->addMenu(QString());
+    texts_->Set([interval] { interval->setTitle(tr("リピート間隔(&I)")); });
+    choices(interval, kRepeatIntervals, comfort_.repeatIntervalMs, QT_TR_NOOP("%1 ms"),
             [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, ms); });
 
-    QAction* symbols = menu->addAction(QStringLiteral("記号を表示(&M)"));
+    QAction* symbols = menu->addAction(QString());
+    texts_->Set([symbols] { symbols->setText(tr("記号を表示(&M)")); });
     symbols->setObjectName(QStringLiteral("symbolsAction"));
     symbols->setCheckable(true);
     symbols->setChecked(comfort_.symbols);
     connect(symbols, &QAction::toggled, this, &MainWindow::SetSymbols);
-    QAction* volume = menu->addAction(QStringLiteral("音量(&V)..."));
+    QAction* volume = menu->addAction(QString());
+    texts_->Set([volume] { volume->setText(tr("音量(&V)...")); });
     volume->setObjectName(QStringLiteral("volumeAction"));
     connect(volume, &QAction::triggered, this, [this] {
         // A dialog of the window's own: it waits, as the settings do, for a step to end.
@@ -333,6 +352,36 @@ void MainWindow::ChooseVolume() {
     SetVolume(accepted ? dialog.Percent() : before);
 }
 
+void MainWindow::BuildLanguageMenu(QMenu* menu) {
+    QMenu* languages = menu->addMenu(QString());
+    texts_->Set([languages] { languages->setTitle(tr("言語(&L)")); });
+    auto* group = new QActionGroup(languages);
+    // Each language's own name, the same in every language, so that a player lost in a
+    // language they cannot read finds theirs.
+    const std::pair<std::string, const char*> choices[] = {
+        {"", nullptr}, {"ja", "日本語(&J)"}, {"en", "&English"}};
+    for (const auto& [language, name] : choices) {
+        QAction* action = languages->addAction(QString::fromUtf8(name != nullptr ? name : ""));
+        if (name == nullptr) {
+            texts_->Set([action] { action->setText(tr("システムに従う(&S)")); });
+            languages->addSeparator();
+        }
+        action->setCheckable(true);
+        action->setChecked(language == comfort_.language);
+        group->addAction(action);
+        connect(action, &QAction::triggered, this, [this, language] { SetLanguage(language); });
+    }
+}
+
+void MainWindow::SetLanguage(const std::string& language) {
+    comfort_.language = language;
+    SaveComfortOptions(*store_, comfort_);
+    const QString shown = ChosenLanguage(QString::fromStdString(language));
+    if (shown != CurrentLanguage()) {
+        InstallLanguage(shown);  // every open window sets its texts again
+    }
+}
+
 void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
     comfort_.ownRepeat = own;
     comfort_.repeatDelayMs = delayMs;
@@ -356,9 +405,19 @@ void MainWindow::BuildClientArea() {
     counterPanel_ = new EtchedPanel(clientArea_);
     counterPanel_->setFont(GothicFont(17, false));
     const PanelLayout places = CounterPanelLayout();
-    const char* labelTexts[4] = {"得点", "消し", "総数", "連鎖"};
+    const char* labelTexts[4] = {QT_TR_NOOP("得点"), QT_TR_NOOP("消し"), QT_TR_NOOP("総数"),
+                                 QT_TR_NOOP("連鎖")};
     for (size_t i = 0; i < 4; ++i) {
-        counterLabels_[i] = new QLabel(QString::fromUtf8(labelTexts[i]), counterPanel_);
+        QLabel* label = counterLabels_[i] = new QLabel(counterPanel_);
+        texts_->Set([label, text = labelTexts[i]] {
+            // A translation longer than the designed box widens it to the right; the source
+            // texts keep the designed size.
+            const QString shown = tr(text);
+            label->setText(shown);
+            label->setMinimumWidth(shown == QString::fromUtf8(text)
+                                       ? 0
+                                       : label->fontMetrics().horizontalAdvance(shown));
+        });
         const Rect& l = places.label[i];
         counterLabels_[i]->setGeometry(l.left, l.top, l.width, l.height);
         auto* box = new QLineEdit(counterPanel_);
@@ -397,7 +456,8 @@ void MainWindow::BuildTrayMenu() {
     }
     trayMenu_ = new QMenu(this);
     trayMenu_->addSeparator();
-    QAction* centre = trayMenu_->addAction("画面中央へ移動(&D)");
+    QAction* centre = trayMenu_->addAction(QString());
+    texts_->Set([centre] { centre->setText(tr("画面中央へ移動(&D)")); });
     connect(centre, &QAction::triggered, this, [this] {
         Arm(session_.Event(GameEvent{GameEvent::Kind::SysCommand, kSysCmdCentre}, NowTime()));
     });
@@ -547,8 +607,7 @@ void MainWindow::FormClose() {
         !SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
         // The player closed the window: they are told there that the file was kept as it was.
         CenteredMessageDlg(
-            this,
-            QStringLiteral("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
+            this, tr("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
             MessageType::Warning, QMessageBox::Ok, 0);
     }
     if (joystick_) {

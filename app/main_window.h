@@ -48,6 +48,7 @@ namespace tumbix {
 
 class EtchedPanel;
 class HighScoreWindow;
+class LiveTexts;
 class JoystickPoller;
 class SoundEffects;
 
@@ -132,6 +133,9 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     // The level of every sound, 0 to 100 %; kept for the next start.
     void SetVolume(int percent);
     int Volume() const { return comfort_.volume; }
+    // The language of the texts: "" follows the desktop, else "ja" or "en"; every open window
+    // shows it at once, and it is kept for the next start.
+    void SetLanguage(const std::string& language);
     // Opens the high-score table; marked: the rank of a game that just entered it.
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
@@ -200,6 +204,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     bool NothingOverTheWindow(const QObject* receiver) const;
     // The sound level dialog: the level is heard as it is tried, and Cancel takes it back.
     void ChooseVolume();
+    void BuildLanguageMenu(QMenu* menu);
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunMenuCommand(Command command);
@@ -271,6 +276,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     Session session_{*this, timerPort_};
     TileSet tiles_;
 
+    LiveTexts* texts_ = nullptr;  // the window's texts, set again when the language changes
     QWidget* clientArea_ = nullptr;
     SunkenBox* bevel_ = nullptr;
     TileCanvas* wellCanvas_ = nullptr;

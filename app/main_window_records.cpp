@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/high_score_window.h"
+#include "app/live_texts.h"
 #include "app/main_window.h"
 #include "app/record_verification.h"
 #include "app/window_title.h"
@@ -117,25 +118,30 @@ void MainWindow::BuildReplayBar() {
     auto* row = new QHBoxLayout(replayBar_);
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(2);
-    const auto button = [&](const QString& text, const QString& tip) {
+    const auto button = [&](const QString& text, const char* tip) {
         auto* b = new QToolButton(replayBar_);
         b->setText(text);
-        b->setToolTip(tip);
+        texts_->Set([b, tip] { b->setToolTip(tr(tip)); });
         b->setFocusPolicy(Qt::NoFocus);  // the keys stay the game window's
         row->addWidget(b);
         return b;
     };
-    replayBack_ = button(QStringLiteral("◀"), QStringLiteral("前の着地へ (←、一時停止中)"));
-    replayPause_ = button(QStringLiteral("Ⅱ"), QStringLiteral("一時停止・再開 (P)"));
-    replayForward_ = button(QStringLiteral("▶"), QStringLiteral("次の着地へ (→、一時停止中)"));
+    replayBack_ = button(QStringLiteral("◀"), QT_TR_NOOP("前の着地へ (←、一時停止中)"));
+    replayPause_ = button(QStringLiteral("Ⅱ"), QT_TR_NOOP("一時停止・再開 (P)"));
+    replayForward_ = button(QStringLiteral("▶"), QT_TR_NOOP("次の着地へ (→、一時停止中)"));
     replaySpeed_ = new QComboBox(replayBar_);
     replaySpeed_->setFocusPolicy(Qt::NoFocus);
     for (const int speed : {1, 2, 4}) {
-        replaySpeed_->addItem(QStringLiteral("%1倍").arg(speed), speed);
+        replaySpeed_->addItem(QString(), speed);
     }
-    replaySpeed_->setToolTip(QStringLiteral("再生の速さ (1, 2, 4)"));
+    texts_->Set([this] {
+        for (int i = 0; i < replaySpeed_->count(); ++i) {
+            replaySpeed_->setItemText(i, tr("%1倍").arg(replaySpeed_->itemData(i).toInt()));
+        }
+        replaySpeed_->setToolTip(tr("再生の速さ (1, 2, 4)"));
+    });
     row->addWidget(replaySpeed_);
-    QToolButton* end = button(QStringLiteral("■"), QStringLiteral("再生を終える (S、Esc)"));
+    QToolButton* end = button(QStringLiteral("■"), QT_TR_NOOP("再生を終える (S、Esc)"));
     row->addStretch(1);
     connect(replayPause_, &QToolButton::clicked, this,
             [this] { PauseReplay(!session_.ReplayPaused()); });
@@ -177,7 +183,7 @@ void MainWindow::PauseReplay(bool paused) {
     replayPause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
     replayBack_->setEnabled(now);
     replayForward_->setEnabled(now);
-    setWindowTitle(now ? ReplayTitleText() + QStringLiteral(" (一時停止)") : ReplayTitleText());
+    setWindowTitle(now ? ReplayTitleText() + tr(" (一時停止)") : ReplayTitleText());
 }
 
 void MainWindow::StepReplay(int direction) {
@@ -221,10 +227,9 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
         }
     }
     if (!script) {
-        CenteredMessageDlg(this,
-                           QStringLiteral("記録を再生できません\n%1: %2")
-                               .arg(recordName, QString::fromStdString(error)),
-                           MessageType::Warning, QMessageBox::Ok, 0);
+        CenteredMessageDlg(
+            this, tr("記録を再生できません\n%1: %2").arg(recordName, QString::fromStdString(error)),
+            MessageType::Warning, QMessageBox::Ok, 0);
         return;
     }
     replayRecord_ = recordName;
@@ -245,8 +250,8 @@ void MainWindow::ReplayEnded(bool complete) {
     }
     // The board shows where the game ended until the replay's own short notice is closed.
     Flush();
-    notice_ = OpenCenteredMessage(this, QStringLiteral("再生終了"), MessageType::Custom,
-                                  QMessageBox::Ok, [this](ModalResult) { LeaveReplay(true); });
+    notice_ = OpenCenteredMessage(this, tr("再生終了"), MessageType::Custom, QMessageBox::Ok,
+                                  [this](ModalResult) { LeaveReplay(true); });
     IgnoreHastyKeys(notice_, kNoticeKeyGuard);
 }
 

@@ -55,7 +55,7 @@ class CenteredBox : public QMessageBox {
 void ApplyType(QMessageBox& box, MessageType type) {
     switch (type) {
         case MessageType::Warning:
-            box.setWindowTitle(QStringLiteral("警告"));
+            box.setWindowTitle(QCoreApplication::translate("tumbix::CenteredMessageDlg", "警告"));
             box.setIcon(QMessageBox::Warning);
             break;
         case MessageType::Error:

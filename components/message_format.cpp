@@ -1,9 +1,22 @@
 // Messages from the string table with their %d arguments filled in.
 #include "components/message_format.h"
 
+#include <atomic>
+
 #include "resources/string_table.h"
 
 namespace tumbix {
+
+namespace {
+
+// Read on the timer's thread as well as the window's.
+std::atomic<StringTableTranslator> translator{nullptr};
+
+}  // namespace
+
+void SetStringTableTranslator(StringTableTranslator newTranslator) {
+    translator.store(newTranslator);
+}
 
 std::string FormatStr(std::string_view format, std::initializer_list<int32_t> args) {
     std::string out;
@@ -25,7 +38,10 @@ std::string FormatStr(std::string_view format, std::initializer_list<int32_t> ar
 }
 
 std::string FormatStringEntry(int id, std::initializer_list<int32_t> args) {
-    return FormatStr(LoadStr(id), args);
+    const std::string_view source = LoadStr(id);
+    const StringTableTranslator translate = translator.load();
+    return translate != nullptr && !source.empty() ? FormatStr(translate(source), args)
+                                                   : FormatStr(source, args);
 }
 
 }  // namespace tumbix

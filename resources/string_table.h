@@ -3,7 +3,16 @@
 
 #include <string_view>
 
+// The texts are marked for Qt's translation tools (context "StringTable") without depending on
+// Qt: the mark leaves each text as it is, as Qt's own definition does.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace tumbix {
+
+// The translation context of the table's texts.
+inline constexpr char kStringTableContext[] = "StringTable";
 
 enum StringId : int {
     kStrTimerEventFailed = 1,         // the timer device gave no event id
@@ -15,23 +24,31 @@ enum StringId : int {
     kStrGameOver = 65338,
 };
 
-// The text of a string-table entry; empty for a number the table does not hold.
+// The text of a string-table entry, in the source language; empty for a number the table does
+// not hold. The title and the game-over notice read the same in every language.
 constexpr std::string_view LoadStr(int id) {
     switch (id) {
         case kStrTimerEventFailed:
-            return "timeSetEvent関数の戻り値が０です。タイマ・イベントＩＤを取得できません";
+            return QT_TRANSLATE_NOOP(
+                "StringTable",
+                "timeSetEvent関数の戻り値が０です。タイマ・イベントＩＤを取得できません");
         case kStrIntervalOutOfRange:
-            return "Intervalの値がタイマ・デバイスの能力を超えています　（%d ～ %d）";
+            return QT_TRANSLATE_NOOP(
+                "StringTable", "Intervalの値がタイマ・デバイスの能力を超えています　（%d ～ %d）");
         case kStrResolutionOutOfRange:
-            return "Resolutionの値がタイマ・デバイスの能力を超えています　（%d ～ %d）";
+            return QT_TRANSLATE_NOOP(
+                "StringTable",
+                "Resolutionの値がタイマ・デバイスの能力を超えています　（%d ～ %d）");
         case kStrResolutionAboveInterval:
-            return "Resolutionの値がIntervalの値を超えています　（%d）";
+            return QT_TRANSLATE_NOOP("StringTable",
+                                     "Resolutionの値がIntervalの値を超えています　（%d）");
         case kStrBaseTitle:
             return "Tumbix  ";
         case kStrAbout:
-            return "            Tumbix Ver 1.24\r\n\r\n"
-                   "      Copyright (C) Kelpor\r\n\r\n"
-                   "  ご意見、ご感想をお聞かせください。";
+            return QT_TRANSLATE_NOOP("StringTable",
+                                     "            Tumbix Ver 1.24\r\n\r\n"
+                                     "      Copyright (C) Kelpor\r\n\r\n"
+                                     "  ご意見、ご感想をお聞かせください。");
         case kStrGameOver:
             return "   GameOver!";
         default:

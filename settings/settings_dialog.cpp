@@ -33,11 +33,10 @@ namespace tumbix {
 namespace {
 
 // The five actions a configurable key can have; an item's index is the action code stored.
-const QStringList& ActionItems() {
-    static const QStringList items = {QStringLiteral("速く落とす"), QStringLiteral("一気に落とす"),
-                                      QStringLiteral("上回転"), QStringLiteral("下回転"),
-                                      QStringLiteral("使わない")};
-    return items;
+QStringList ActionItems() {
+    return {SettingsDialog::tr("速く落とす"), SettingsDialog::tr("一気に落とす"),
+            SettingsDialog::tr("上回転"), SettingsDialog::tr("下回転"),
+            SettingsDialog::tr("使わない")};
 }
 
 constexpr int kKeyItemHeight = 15;
@@ -89,7 +88,7 @@ SettingsDialog::SettingsDialog(SettingsRecord& record, SettingsStore& store,
       store_(store),
       hooks_(std::move(hooks)) {
     setObjectName("Setform");
-    setWindowTitle(QStringLiteral("各種設定"));
+    setWindowTitle(tr("各種設定"));
     setFont(DialogFont());
     setFixedSize(381, 274);
     BuildForm();
@@ -188,7 +187,7 @@ void SettingsDialog::ChooseSoundFile(QLineEdit* sender) {
         if (hooks_.WarningBeep) {
             hooks_.WarningBeep();
         }
-        CenteredMessageDlg(this, QStringLiteral("存在しないファイルです"), MessageType::Warning,
+        CenteredMessageDlg(this, tr("存在しないファイルです"), MessageType::Warning,
                            QMessageBox::Ok, 0);
         return;
     }

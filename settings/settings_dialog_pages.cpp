@@ -129,8 +129,8 @@ class CompactTabStyle : public QProxyStyle {
 };
 
 // Plain characters: nothing runs for them before main.
-constexpr char kMoveLeft[] = "左移動";
-constexpr char kMoveRight[] = "右移動";
+constexpr char kMoveLeft[] = QT_TRANSLATE_NOOP("tumbix::SettingsDialog", "左移動");
+constexpr char kMoveRight[] = QT_TRANSLATE_NOOP("tumbix::SettingsDialog", "右移動");
 
 }  // namespace
 
@@ -141,11 +141,11 @@ void SettingsDialog::BuildForm() {
     auto* tabStyle = new CompactTabStyle(QStyleFactory::create(QApplication::style()->name()));
     tabStyle->setParent(pages_);
     pages_->tabBar()->setStyle(tabStyle);
-    pages_->addTab(BuildBasicPage(), QStringLiteral("基本"));
-    pages_->addTab(BuildExtendedPage(), QStringLiteral("拡張"));
-    pages_->addTab(BuildSoundPage(), QStringLiteral("サウンド"));
-    pages_->addTab(BuildKeyPage1(), QStringLiteral("キー1"));
-    pages_->addTab(BuildKeyPage2(), QStringLiteral("キー2"));
+    pages_->addTab(BuildBasicPage(), tr("基本"));
+    pages_->addTab(BuildExtendedPage(), tr("拡張"));
+    pages_->addTab(BuildSoundPage(), tr("サウンド"));
+    pages_->addTab(BuildKeyPage1(), tr("キー1"));
+    pages_->addTab(BuildKeyPage2(), tr("キー2"));
     pages_->setCurrentIndex(0);
     BuildButtons();
 
@@ -153,25 +153,24 @@ void SettingsDialog::BuildForm() {
     soundFileDialog_->setObjectName("soundFileDialog");
     soundFileDialog_->setAcceptMode(QFileDialog::AcceptOpen);
     soundFileDialog_->setDefaultSuffix(QStringLiteral("wav"));
-    soundFileDialog_->setNameFilter(QStringLiteral("Waveファイル (*.wav)"));
+    soundFileDialog_->setNameFilter(tr("Waveファイル (*.wav)"));
 }
 
 QWidget* SettingsDialog::BuildBasicPage() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet1");
-    nextCheck_ = Check(page, "nextCheck", QStringLiteral("次の駒を表示する"), 32, 24, 161, 17);
-    bombCheck_ = Check(page, "bombCheck", QStringLiteral("爆弾を出す"), 32, 64, 97, 17);
+    nextCheck_ = Check(page, "nextCheck", tr("次の駒を表示する"), 32, 24, 161, 17);
+    bombCheck_ = Check(page, "bombCheck", tr("爆弾を出す"), 32, 64, 97, 17);
     bombPanel_ = Place(new EtchedPanel(page), "bombPanel", 24, 72, 201, 57);
     bombOddsSpinner_ = Spinner(bombPanel_, "SEdit1", "bombOddsSpinner", 8, 24, {10, 500, 10, 100});
-    Label(bombPanel_, "Label14", QStringLiteral("分の1の確率で爆弾"), 64, 32);
+    Label(bombPanel_, "Label14", tr("分の1の確率で爆弾"), 64, 32);
     Caption(bombCheck_);
 
-    designGroup_ =
-        Place(new QGroupBox(QStringLiteral("駒のデザイン"), page), "designGroup", 24, 152, 201, 49);
+    designGroup_ = Place(new QGroupBox(tr("駒のデザイン"), page), "designGroup", 24, 152, 201, 49);
     designButtons_ = new QButtonGroup(designGroup_);
     auto* items = new QHBoxLayout(designGroup_);
     items->setContentsMargins(8, 0, 8, 2);
-    const QString texts[2] = {QStringLiteral("くだもの"), QStringLiteral("ブロック")};
+    const QString texts[2] = {tr("くだもの"), tr("ブロック")};
     for (int i = 0; i < 2; ++i) {
         auto* item = new QRadioButton(texts[i], designGroup_);
         designButtons_->addButton(item, i);
@@ -184,17 +183,17 @@ QWidget* SettingsDialog::BuildBasicPage() {
 QWidget* SettingsDialog::BuildExtendedPage() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet2");
-    auto* size = Label(page, "StaticText2", QStringLiteral("ゲーム領域の大きさ"), 32, 32);
+    auto* size = Label(page, "StaticText2", tr("ゲーム領域の大きさ"), 32, 32);
     auto* sizePanel = Place(new EtchedPanel(page), "KvPanel2", 24, 40, 201, 57);
-    Label(sizePanel, "Label12", QStringLiteral("縦"), 16, 32);
+    Label(sizePanel, "Label12", tr("縦"), 16, 32);
     heightSpinner_ =
         Spinner(sizePanel, "YEdit", "heightSpinner", 40, 24, {21, kLargestSizeY, 1, 25});
     Label(sizePanel, "Label20", QStringLiteral("×"), 96, 32);
-    Label(sizePanel, "Label17", QStringLiteral("横"), 112, 32);
+    Label(sizePanel, "Label17", tr("横"), 112, 32);
     widthSpinner_ = Spinner(sizePanel, "XEdit", "widthSpinner", 136, 24, {1, kLargestSizeX, 1, 8});
     Caption(size);
 
-    auto* wait = Label(page, "StaticText1", QStringLiteral("連鎖時の待ち時間"), 32, 136);
+    auto* wait = Label(page, "StaticText1", tr("連鎖時の待ち時間"), 32, 136);
     auto* waitPanel = Place(new EtchedPanel(page), "KvPanel3", 24, 144, 201, 57);
     waitSpinner_ = Spinner(waitPanel, "WaitB", "waitSpinner", 40, 24, {0, kLargestWait, 10, 150});
     Label(waitPanel, "Label16", QStringLiteral("ms"), 96, 32);
@@ -205,21 +204,22 @@ QWidget* SettingsDialog::BuildExtendedPage() {
 QWidget* SettingsDialog::BuildSoundPage() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet3");
-    soundCheck_ = Check(page, "soundCheck", QStringLiteral("サウンドを鳴らす"), 16, 8, 129, 17);
+    soundCheck_ = Check(page, "soundCheck", tr("サウンドを鳴らす"), 16, 8, 129, 17);
     soundPanel_ = Place(new EtchedPanel(page), "soundPanel", 8, 16, 241, 193);
-    const char* labels[3][2] = {{"Label1", "消し"}, {"Label2", "爆破"}, {"Label13", "接地"}};
+    const char* labels[3][2] = {{"Label1", QT_TR_NOOP("消し")},
+                                {"Label2", QT_TR_NOOP("爆破")},
+                                {"Label13", QT_TR_NOOP("接地")}};
     const char* names[3] = {"eraseSoundField", "bombSoundField", "landingSoundField"};
     QLineEdit** fields[3] = {&eraseSoundField_, &bombSoundField_, &landingSoundField_};
     for (int i = 0; i < 3; ++i) {
-        Label(soundPanel_, labels[i][0], QString::fromUtf8(labels[i][1]), 16, 28 + 48 * i);
+        Label(soundPanel_, labels[i][0], tr(labels[i][1]), 16, 28 + 48 * i);
         QLineEdit* field = ReadOnlyEdit(soundPanel_, names[i], 96, 24 + 48 * i, 129, 23);
         field->setFocusPolicy(Qt::NoFocus);  // not a tab stop: it is chosen by clicking
         field->setCursor(Qt::PointingHandCursor);
         *fields[i] = field;
     }
-    standardSoundsButton_ =
-        Place(new QPushButton(QStringLiteral("標準のサウンドに戻す"), soundPanel_),
-              "standardSoundsButton", 40, 160, 161, 25);
+    standardSoundsButton_ = Place(new QPushButton(tr("標準のサウンドに戻す"), soundPanel_),
+                                  "standardSoundsButton", 40, 160, 161, 25);
     Caption(soundCheck_);
     return page;
 }
@@ -227,11 +227,11 @@ QWidget* SettingsDialog::BuildSoundPage() {
 QWidget* SettingsDialog::BuildKeyPage1() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet4");
-    keyLists_[0] = KeyRow(page, QStringLiteral("上"), 12, "ComboBox1", 8);
-    keyLists_[1] = KeyRow(page, QStringLiteral("下"), 44, "ComboBox2", 40);
-    fixedKeyLists_[0] = FixedKeyRow(page, QStringLiteral("左"), 76, "ComboBox10", 72, kMoveLeft);
-    fixedKeyLists_[1] = FixedKeyRow(page, QStringLiteral("右"), 108, "ComboBox11", 104, kMoveRight);
-    keyLists_[2] = KeyRow(page, QStringLiteral("スペース"), 141, "ComboBox3", 136);
+    keyLists_[0] = KeyRow(page, tr("上"), 12, "ComboBox1", 8);
+    keyLists_[1] = KeyRow(page, tr("下"), 44, "ComboBox2", 40);
+    fixedKeyLists_[0] = FixedKeyRow(page, tr("左"), 76, "ComboBox10", 72, tr(kMoveLeft));
+    fixedKeyLists_[1] = FixedKeyRow(page, tr("右"), 108, "ComboBox11", 104, tr(kMoveRight));
+    keyLists_[2] = KeyRow(page, tr("スペース"), 141, "ComboBox3", 136);
     keyLists_[3] = KeyRow(page, QStringLiteral("X"), 173, "ComboBox4", 168);
     keyLists_[4] = KeyRow(page, QStringLiteral("Z"), 205, "ComboBox5", 200);
     return page;
@@ -240,24 +240,21 @@ QWidget* SettingsDialog::BuildKeyPage1() {
 QWidget* SettingsDialog::BuildKeyPage2() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet5");
-    keyLists_[5] = KeyRow(page, QStringLiteral("テンキー ８"), 12, "ComboBox6", 8);
-    keyLists_[6] = KeyRow(page, QStringLiteral("テンキー ５"), 44, "ComboBox7", 40);
-    keyLists_[8] = KeyRow(page, QStringLiteral("テンキー ２"), 76, "ComboBox9", 72);
-    keyLists_[7] = KeyRow(page, QStringLiteral("テンキー ０"), 108, "ComboBox8", 104);
-    fixedKeyLists_[2] =
-        FixedKeyRow(page, QStringLiteral("テンキー ４"), 140, "ComboBox12", 136, kMoveLeft);
+    keyLists_[5] = KeyRow(page, tr("テンキー ８"), 12, "ComboBox6", 8);
+    keyLists_[6] = KeyRow(page, tr("テンキー ５"), 44, "ComboBox7", 40);
+    keyLists_[8] = KeyRow(page, tr("テンキー ２"), 76, "ComboBox9", 72);
+    keyLists_[7] = KeyRow(page, tr("テンキー ０"), 108, "ComboBox8", 104);
+    fixedKeyLists_[2] = FixedKeyRow(page, tr("テンキー ４"), 140, "ComboBox12", 136, tr(kMoveLeft));
     fixedKeyLists_[3] =
-        FixedKeyRow(page, QStringLiteral("テンキー ６"), 172, "ComboBox13", 168, kMoveRight);
+        FixedKeyRow(page, tr("テンキー ６"), 172, "ComboBox13", 168, tr(kMoveRight));
     return page;
 }
 
 void SettingsDialog::BuildButtons() {
     okButton_ = Place(new QPushButton(QStringLiteral("OK"), this), "okButton", 288, 34, 81, 31);
     okButton_->setDefault(true);
-    cancelButton_ =
-        Place(new QPushButton(QStringLiteral("キャンセル"), this), "cancelButton", 288, 82, 81, 31);
-    helpButton_ =
-        Place(new QPushButton(QStringLiteral("ヘルプ"), this), "helpButton", 288, 232, 81, 33);
+    cancelButton_ = Place(new QPushButton(tr("キャンセル"), this), "cancelButton", 288, 82, 81, 31);
+    helpButton_ = Place(new QPushButton(tr("ヘルプ"), this), "helpButton", 288, 232, 81, 33);
 }
 
 }  // namespace tumbix

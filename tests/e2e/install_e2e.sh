@@ -29,6 +29,11 @@ id=$(basename "$entry" .desktop)
 echo "installed into $stage, application id '$id'"
 
 check "the help text is in the games data folder" cmp -s "$src/Tumbix.txt" "$share/games/tumbix/Tumbix.txt"
+check "the English help text is beside it" cmp -s "$src/Tumbix.en.txt" "$share/games/tumbix/Tumbix.en.txt"
+for language in ja en; do
+  check "the $language catalogue is in the data folder's translations" \
+    [ -f "$share/games/tumbix/translations/tumbix_$language.qm" ]
+done
 check "the desktop entry validates" desktop-file-validate "$entry"
 check "the desktop entry starts tumbix" grep -qx 'Exec=tumbix' "$entry"
 check "the desktop entry names the icon" grep -qx "Icon=$id" "$entry"

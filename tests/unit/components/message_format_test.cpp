@@ -30,5 +30,16 @@ TEST(FormatStr, LoadsFromTheStringTable) {
     EXPECT_EQ(FormatStringEntry(99999, {1}), "");
 }
 
+// The string table's texts in the UI's language: the translation is formatted, not the source.
+TEST(FormatStr, FormatsTheTranslationOnceATranslatorIsSet) {
+    SetStringTableTranslator([](std::string_view source) -> std::string {
+        return source.find("Resolution") == 0 ? "too fine (%d)" : std::string(source);
+    });
+    EXPECT_EQ(FormatStringEntry(4, {250}), "too fine (250)");
+    EXPECT_EQ(FormatStringEntry(99999, {1}), "");  // nothing to translate
+    SetStringTableTranslator(nullptr);
+    EXPECT_EQ(FormatStringEntry(4, {250}), "Resolutionの値がIntervalの値を超えています　（250）");
+}
+
 }  // namespace
 }  // namespace tumbix
