@@ -1,15 +1,21 @@
 // The high-score table's window.
 #include "app/high_score_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "app/gif_export.h"
 #include "app/gothic_font.h"
+#include "components/centered_message_box.h"
 
 namespace tumbix {
 
@@ -70,6 +76,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     layout->addLayout(buttons);
 
     Fill(marked);
+    AddExportButton(buttons);
 }
 
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
@@ -115,6 +122,59 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
     const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
     table_->setCurrentCell(chosen, 0);
     replay_->setEnabled(chosen >= 0);
+}
+
+QString DefaultGifName(const std::string& date) {
+    QString stamp = QString::fromStdString(date);
+    stamp.replace(' ', '_').replace(':', '-');
+    return QStringLiteral("tumbix-%1.gif").arg(stamp.isEmpty() ? QStringLiteral("game") : stamp);
+}
+
+// 書き出し... sits before 閉じる and is enabled whenever 再生 is.
+void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
+    export_ = new QPushButton(QStringLiteral("書き出し..."), this);
+    export_->setEnabled(replay_->isEnabled());
+    buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
+    connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { export_->setEnabled(replay_->isEnabled()); });
+    chooseFile_ = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("GIF に書き出し"), suggested,
+                                            QStringLiteral("GIF 画像 (*.gif)"));
+    };
+}
+
+void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
+    recordFolder_ = recordFolder;
+    exportZoom_ = zoom;
+}
+
+void HighScoreWindow::ExportChosen() {
+    const int row = table_->currentRow();
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || recordFolder_.isEmpty()) {
+        return;
+    }
+    const HighScore& game = rows_[static_cast<size_t>(row)].score;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString path = chooseFile_(this, QDir(folder).filePath(DefaultGifName(game.date)));
+    if (path.isEmpty()) {
+        return;
+    }
+    const int speeds[] = {1, 2, 4};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const GifExportResult result =
+        ExportGifFile(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
+                      {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
+    QApplication::restoreOverrideCursor();
+    OpenCenteredMessage(this,
+                        result.status == 0
+                            ? QStringLiteral("GIF に書き出しました\n%1").arg(result.message)
+                            : QStringLiteral("GIF に書き出せません\n%1").arg(result.message),
+                        result.status == 0 ? MessageType::Information : MessageType::Warning,
+                        QMessageBox::Ok, [](ModalResult) {});
 }
 
 void HighScoreWindow::RequestReplay() {

@@ -100,6 +100,7 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
         rows.push_back({row, RecordVerified(row)});
     }
     auto* window = new HighScoreWindow(std::move(rows), marked, this);
+    window->SetExportSource(records_.GamesFolder(), comfort_.zoom);
     connect(window, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
     window->show();
 }
