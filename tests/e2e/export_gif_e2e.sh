@@ -46,7 +46,7 @@ done
 
 # An altered record: one stated counter the game never reached.
 sed 's/^#= counters 00101 /#= counters 00109 /' "$records/release-1.24-a.tsim" >"$work/altered.tsim"
-check "the altered record differs" ! cmp -s "$work/altered.tsim" "$records/release-1.24-a.tsim"
+check "the altered record states another end" grep -q "^#= counters 00109 " "$work/altered.tsim"
 export_gif "$work/altered.tsim" "$work/altered.gif"
 check "an altered record: exit 1" [ "$status" -eq 1 ]
 check "an altered record: a clear line" grep -q "does not verify" "$work/err.log"

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "app/high_score_window.h"
 #include "core/layout.h"
 #include "session/record_reader.h"
+#include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
 
@@ -314,6 +316,26 @@ class GifExportTest : public QObject {
         picture.DrawTile(0, 0, 2);
         QCOMPARE(picture.Render(), picture.RenderAll());
         QCOMPARE(picture.CounterTexts(), std::string("00345 00000 00000 00"));
+    }
+
+    // The picture is built apart from the window: around the well and the preview (the counter
+    // panel, its labels and boxes, the background and the sunken box) it must be the window's
+    // own client area, pixel for pixel.
+    void thePictureIsTheWindowsClientArea() {
+        auto window = test::ShowWindow();
+        QVERIFY(window->isVisible());
+        const QImage shown =
+            window->clientArea()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ClientAreaPicture picture(1);
+        QImage drawn = picture.RenderAll();
+        QCOMPARE(drawn.size(), shown.size());
+        QPainter blank(&drawn);
+        for (const TileCanvas* canvas : {window->wellCanvas(), window->previewCanvas()}) {
+            // The canvases' pictures are the window's to hold: take them over unchanged.
+            blank.drawImage(canvas->pos(), shown.copy(canvas->geometry()));
+        }
+        blank.end();
+        QCOMPARE(drawn, shown);
     }
 
     void theHighScoreWindowExportsTheChosenRow() {
