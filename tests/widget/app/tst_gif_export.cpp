@@ -62,6 +62,10 @@ PlayedGif Play(const QString& path) {
         return played;
     }
     played.width = gif->SWidth;
+    for (int e = 0; e < gif->ExtensionBlockCount; ++e) {  // blocks after the last image
+        played.loops =
+            played.loops || gif->ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE;
+    }
     played.height = gif->SHeight;
     QImage canvas(gif->SWidth, gif->SHeight, QImage::Format_RGB32);
     canvas.fill(Qt::black);
