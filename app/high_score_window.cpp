@@ -169,12 +169,13 @@ void HighScoreWindow::ExportChosen() {
         ExportGifFile(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
                       {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
     QApplication::restoreOverrideCursor();
-    OpenCenteredMessage(this,
-                        result.status == 0
-                            ? QStringLiteral("GIF に書き出しました\n%1").arg(result.message)
-                            : QStringLiteral("GIF に書き出せません\n%1").arg(result.message),
-                        result.status == 0 ? MessageType::Information : MessageType::Warning,
-                        QMessageBox::Ok, [](ModalResult) {});
+    OpenCenteredMessage(
+        this,
+        result.status == 0
+            ? QStringLiteral("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
+            : QStringLiteral("GIF に書き出せません\n%1").arg(result.message),
+        result.status == 0 ? MessageType::Information : MessageType::Warning, QMessageBox::Ok,
+        [](ModalResult) {});
 }
 
 void HighScoreWindow::RequestReplay() {

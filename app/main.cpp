@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
         char offscreen[] = "offscreen";
         char* qtArguments[] = {argv[0], platformOption, offscreen, nullptr};
         int qtCount = 3;
+        // Its lines are English, as the command line's are: Qt's texts stay untranslated.
         QApplication app(qtCount, qtArguments);
-        tumbix::PrepareApplication(app);
         return tumbix::RunGifExport(line.record, line.gif, {line.zoom, line.speed});
     }
     // Tiles scale by whole factors on high-density screens.
