@@ -12,13 +12,17 @@
 #include <QWindow>
 
 #include "app/gothic_font.h"
+#include "components/bounded_file.h"
 
 namespace tumbix {
 
 namespace {
 
-// A help text larger than this is cut: the viewer stays quick with any file of that name.
-constexpr qint64 kMaxHelpBytes = 4 * 1024 * 1024;
+// A help text larger than this is cut, and a line longer than this is broken: the real text
+// has a few kilobytes in lines of about a hundred characters, and the viewer lays out any file
+// of that name at once.
+constexpr size_t kMaxHelpBytes = 256 * 1024;
+constexpr qsizetype kMaxLineChars = 1000;
 constexpr int kFontPixels = 15;
 // Room for the help text's widest lines and a screenful of them.
 constexpr int kColumns = 84;
@@ -29,12 +33,29 @@ QPointer<HelpWindow>& OpenWindow() {
     return window;
 }
 
+// The file's text as the viewer can show it: NUL bytes as U+FFFD, overlong lines broken.
 bool ReadText(const QString& path, QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Looked at first and opened without waiting: a pipe or a device of that name shows
+    // nothing.
+    const std::optional<BoundedRead> read =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), kMaxHelpBytes, false);
+    if (!read) {
         return false;
     }
-    text = QString::fromUtf8(file.read(kMaxHelpBytes));
+    const QString raw =
+        QString::fromUtf8(read->bytes.data(), static_cast<qsizetype>(read->bytes.size()));
+    text.clear();
+    text.reserve(raw.size());
+    qsizetype column = 0;
+    for (const QChar c : raw) {
+        if (c == QLatin1Char('\n')) {
+            column = 0;
+        } else if (++column > kMaxLineChars && !c.isLowSurrogate()) {
+            text += QLatin1Char('\n');
+            column = 1;
+        }
+        text += c == QChar(0) ? QChar::ReplacementCharacter : c;
+    }
     return true;
 }
 

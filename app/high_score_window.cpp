@@ -29,6 +29,12 @@ const QStringList& Headers() {
     return headers;
 }
 
+constexpr int kVerifiedColumn = 8;
+
+QString VerifiedText(bool verified) {
+    return verified ? QStringLiteral("済") : QStringLiteral("未検証");
+}
+
 QString Digits(int64_t value, int width) {
     return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
 }
@@ -92,7 +98,7 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
                      QStringLiteral("%1×%2").arg(g.sizeX).arg(g.sizeY),
                      g.bombs ? QStringLiteral("あり") : QStringLiteral("なし"),
                      QString::fromStdString(rows_[r].score.date),
-                     rows_[r].verified ? QStringLiteral("済") : QStringLiteral("未検証")};
+                     VerifiedText(rows_[r].verified)};
         } else {
             cells = {QString::number(r + 1)};
         }
@@ -122,6 +128,14 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
     const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
     table_->setCurrentCell(chosen, 0);
     replay_->setEnabled(chosen >= 0);
+}
+
+void HighScoreWindow::SetVerified(size_t row, bool verified) {
+    if (row >= rows_.size()) {
+        return;
+    }
+    rows_[row].verified = verified;
+    table_->item(static_cast<int>(row), kVerifiedColumn)->setText(VerifiedText(verified));
 }
 
 QString DefaultGifName(const std::string& date) {

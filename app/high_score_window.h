@@ -21,7 +21,8 @@ class HighScoreWindow : public QDialog {
     Q_OBJECT
   public:
     // A row is verified when its record replays to the counters the record states and the
-    // row's Score is the score it ends with. marked: the rank of a game just entered.
+    // row's Score is the score it ends with; until its check says so it shows 未検証.
+    // marked: the rank of a game just entered.
     struct Row {
         HighScore score;
         bool verified = false;
@@ -39,6 +40,9 @@ class HighScoreWindow : public QDialog {
     // dialog unless replaced (tests).
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+    // The result of a row's check, as it arrives.
+    void SetVerified(size_t row, bool verified);
 
   signals:
     // The player asked for the replay of a row's record, at 1, 2 or 4 times its pace.

@@ -57,7 +57,7 @@ int main(int argc, char** argv) {
     // is carried to its end and the position is saved. A dialog open at that moment is left
     // as with Cancel, since the program is ending all the same.
     const tumbix::SignalWatcher signalWatcher({SIGTERM, SIGINT, SIGHUP}, [&window](int) {
-        window.close();
+        window.CloseWithoutQuestions();
         QCoreApplication::exit(0);
     });
     return app.exec();

@@ -5,10 +5,13 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
+#include <QHBoxLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
@@ -102,6 +105,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     auto* menuBar = new QMenuBar(this);
     BuildMenu(menuBar);
     layout->setMenuBar(menuBar);
+    BuildReplayBar();
+    layout->addWidget(replayBar_);
     BuildClientArea();
     layout->addWidget(clientArea_);
     resumeTimer_.setSingleShot(true);
@@ -111,6 +116,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
+    quietClose_ = true;
     if (!closed_) {
         FormClose();
     }
@@ -132,7 +138,7 @@ void MainWindow::FormCreate() {
     connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreenSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         // The session is ending: close as Exit does, so the position is saved.
-        close();
+        CloseWithoutQuestions();
     });
 
     timer1_.SetEnabled(false);
@@ -332,9 +338,12 @@ void MainWindow::BuildTrayMenu() {
 
 void MainWindow::RunMenuCommand(Command command) {
     if (session_.Replaying()) {
-        // A replay takes no input but Stop, which ends it; the window still closes.
+        // A replay takes no input but its own: Stop ends it, Pause holds it; the window still
+        // closes.
         if (command == Command::Stop) {
             Arm(session_.StopReplay(NowTime()));
+        } else if (command == Command::Pause) {
+            PauseReplay(!session_.ReplayPaused());
         } else if (command == Command::Exit) {
             close();
         }
@@ -424,6 +433,11 @@ void MainWindow::RunSettings() {
     emit boardReset();
 }
 
+void MainWindow::CloseWithoutQuestions() {
+    quietClose_ = true;
+    close();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         FormClose();
@@ -434,11 +448,18 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::FormClose() {
     // A step that waits is carried to its end first, so the game is left whole; a replay
     // stops, and the record of a game under way ends as "exit".
-    session_.Close();
     closed_ = true;
+    session_.Close();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
-    SaveWindowPosition(*store_, y(), x());  // a failure is swallowed; Top first, then Left
+    std::string failure;  // Top first, then Left; a store that cannot be used is forgotten
+    if (!SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
+        // The player closed the window: they are told there that the file was kept as it was.
+        CenteredMessageDlg(
+            this,
+            QStringLiteral("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
+            MessageType::Warning, QMessageBox::Ok, 0);
+    }
     if (joystick_) {
         joystick_->Release();
     }

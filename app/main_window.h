@@ -19,6 +19,7 @@
 
 #include "app/comfort_options.h"
 #include "app/key_repeater.h"
+#include "app/keys_seen_down.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/periodic_timer.h"
@@ -36,6 +37,8 @@
 
 class QAction;
 class QActionGroup;
+class QComboBox;
+class QToolButton;
 class QMenuBar;
 class QMessageBox;
 class QSystemTrayIcon;
@@ -77,6 +80,9 @@ struct MainWindowServices {
 // background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
 
+// How long the notice of a game's or a replay's end lets go of every key after it appears.
+inline constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
+
 // The menu commands.
 enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
 
@@ -100,6 +106,9 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void OpenDevices();
     // The application gained or lost activation.
     void ApplicationActivated(bool active);
+    // Closes as Exit does, for a signal or the session's end: nothing is asked or shown, a
+    // position that cannot be saved is told on stderr only.
+    void CloseWithoutQuestions();
     // Draws the well, the preview and the counters zoom (1 to 4) times as big; kept for the
     // next start.
     void SetZoom(int zoom);
@@ -110,9 +119,10 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
     void StartReplay(const QString& recordName, int speed);
+    QWidget* replayBar() const { return replayBar_; }
     bool Replaying() const { return session_.Replaying(); }
     // The file the game under way is recorded in (empty when none is).
-    QString RecordPath() const { return recordFile_.isOpen() ? recordFile_.fileName() : QString(); }
+    QString RecordPath() const { return recordFile_.isOpen() ? recordPath_ : QString(); }
 
     QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
     Game& game() { return session_.game(); }
@@ -179,7 +189,16 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void RunModal(const std::function<void()>& show);
     // Lets the session hand on what waited, once the current event has done its part.
     void RunHeldSoon();
-    bool RecordVerified(const HighScore& row) const;
+    // The bar of a replay's controls: pause, step back and forth by landing, pace, end. Shown
+    // above the well only while a replay runs, so that the window is as specified otherwise.
+    void BuildReplayBar();
+    // A key on the main window during a replay: P, Right, Left, 1, 2, 4, S, Escape.
+    bool ReplayKey(int qtKey);
+    void PauseReplay(bool paused);
+    void StepReplay(int direction);
+    void SetReplaySpeed(int speed);
+    // The replay is over and its notice read (or it was stopped): back to the table.
+    void LeaveReplay(bool complete);
 
     // SessionView
     void DrawTile(int32_t x, int32_t y, int32_t k) override;
@@ -241,13 +260,25 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
 
+    // A replay's controls and what it replays.
+    QWidget* replayBar_ = nullptr;
+    QToolButton* replayPause_ = nullptr;
+    QToolButton* replayBack_ = nullptr;
+    QToolButton* replayForward_ = nullptr;
+    QComboBox* replaySpeed_ = nullptr;
+    QString replayRecord_;
+
     // The record of the game under way.
     RecordStore records_;
     QFile recordFile_;
+    QString recordPath_;  // the open record's path (a file opened by descriptor has no name)
+    bool recordWriteFailed_ = false;
+    KeysSeenDown keysSeen_;
     QDateTime recordStarted_;
 
     std::atomic<bool> tickPosted_{false};
     bool closed_ = false;
+    bool quietClose_ = false;  // no message box at the close: nobody is there to read it
     bool active_ = false;
     bool keepOnScreenPending_ = true;  // a frame check is due: at start, after a fit
     // Where the window's frame was placed at start, until the window manager's frame is known.

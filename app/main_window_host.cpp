@@ -24,13 +24,6 @@
 
 namespace tumbix {
 
-namespace {
-
-// How long the game-over notice lets go of every key after it appears.
-constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
-
-}  // namespace
-
 void MainWindow::DrawTile(int32_t x, int32_t y, int32_t k) {
     wellCanvas_->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, wellCanvas_->Scale()));
 }
@@ -333,8 +326,15 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
         return;
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
+    // A replay takes no play input; its own keys act on the main window only.
+    if (session_.Replaying()) {
+        if (press && receiver == windowHandle()) {
+            ReplayKey(key.key());
+        }
+        return;
+    }
     const int32_t vk = VirtualKeyOf(key);
-    if (vk == 0) {
+    if (vk == 0 || !keysSeen_.Accept(vk, press, key.isAutoRepeat(), key.timestamp())) {
         return;
     }
     // With the game's own repeat, the desktop's repeats of a move or drop key are let go:

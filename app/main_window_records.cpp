@@ -1,34 +1,28 @@
 // The main window's events as the game receives them: the record of each game, the high-score
 // table, and replays of recorded games.
+#include <QComboBox>
 #include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QToolButton>
 #include <cstdio>
 #include <string>
 
 #include "app/high_score_window.h"
 #include "app/main_window.h"
+#include "app/record_verification.h"
 #include "app/window_title.h"
 #include "components/centered_message_box.h"
+#include "components/key_guard.h"
 #include "session/verify.h"
 
 namespace tumbix {
 
 namespace {
 
-// Records larger than this are not ones the program wrote: a replay or a check refuses them.
-constexpr qint64 kMaxRecordBytes = 64LL << 20;
-
 QString DateText(const QDateTime& time) {
     return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-}
-
-std::optional<std::string> ReadSmallFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxRecordBytes) {
-        return std::nullopt;
-    }
-    const QByteArray bytes = file.readAll();
-    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 }  // namespace
@@ -38,20 +32,32 @@ std::optional<std::string> MainWindow::Open() {
         return std::nullopt;  // no data folder to keep records in
     }
     recordStarted_ = QDateTime::currentDateTime();
-    recordFile_.setFileName(records_.NewRecordPath(recordStarted_));
-    if (!QDir().mkpath(records_.GamesFolder()) ||
-        !recordFile_.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        std::fprintf(stderr, "tumbix: cannot write the game record %s; the game goes unrecorded\n",
-                     qPrintable(recordFile_.fileName()));
+    QString path;
+    std::string why;
+    const int fd = records_.CreateRecord(recordStarted_, &path, &why);
+    recordPath_ = path;
+    // Unbuffered: a write that fails (a full disk) says so at once, where it is checked.
+    if (fd < 0 ||
+        !recordFile_.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                          QFileDevice::AutoCloseHandle)) {
+        std::fprintf(stderr,
+                     "tumbix: cannot write the game record %s (%s); the game goes "
+                     "unrecorded\n",
+                     qPrintable(path), why.c_str());
         return std::nullopt;
     }
+    recordWriteFailed_ = false;
     return DateText(recordStarted_).toStdString();
 }
 
-void MainWindow::Append(std::string_view text, bool flush) {
-    recordFile_.write(text.data(), static_cast<qint64>(text.size()));
-    if (flush) {
-        recordFile_.flush();  // a crash still leaves the game up to here
+void MainWindow::Append(std::string_view text, bool) {
+    // Each write reaches the file at once, so a crash still leaves the game up to here.
+    if (recordFile_.isOpen() && !recordWriteFailed_ &&
+        recordFile_.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        recordWriteFailed_ = true;  // told once; the game goes on
+        std::fprintf(stderr, "tumbix: the game record %s could not be written (%s)\n",
+                     qPrintable(recordPath_), qPrintable(recordFile_.errorString()));
     }
 }
 
@@ -60,7 +66,7 @@ std::string MainWindow::LocalTime() {
 }
 
 void MainWindow::Close(const GameSummary& summary, std::string_view how) {
-    const QString name = QFileInfo(recordFile_.fileName()).fileName();
+    const QString name = QFileInfo(recordPath_).fileName();
     recordFile_.close();
 
     std::vector<HighScore> table = records_.LoadHighScores();
@@ -68,8 +74,12 @@ void MainWindow::Close(const GameSummary& summary, std::string_view how) {
     if (how == "game over") {
         rank = EnterHighScore(
             table, {summary, DateText(recordStarted_).toStdString(), name.toStdString()});
-        if (rank && !records_.SaveHighScores(table)) {
-            std::fprintf(stderr, "tumbix: cannot write the high-score table\n");
+        std::string why;
+        if (rank && !records_.SaveHighScores(table, &why)) {
+            std::fprintf(stderr,
+                         "tumbix: the high-score table was not saved and is kept as it was: "
+                         "%s\n",
+                         why.c_str());
         }
     }
     records_.Prune(table);
@@ -79,39 +89,122 @@ void MainWindow::Close(const GameSummary& summary, std::string_view how) {
     }
 }
 
-bool MainWindow::RecordVerified(const HighScore& row) const {
-    const std::optional<std::string> text = ReadSmallFile(records_.RecordPath(row.record));
-    if (!text) {
-        return false;
-    }
-    try {
-        ReplayScript script = ReadRecord(*text);
-        const std::string counters = script.finalCounters;
-        return VerifyReplay(std::move(script)).status == 0 && !counters.empty() &&
-               std::stoll(counters.substr(0, counters.find(' '))) == row.game.score;
-    } catch (const ScriptError&) {
-        return false;
-    }
-}
-
 void MainWindow::ShowHighScores(std::optional<size_t> marked) {
+    std::vector<HighScore> scores = records_.LoadHighScores();
     std::vector<HighScoreWindow::Row> rows;
-    for (const HighScore& row : records_.LoadHighScores()) {
-        rows.push_back({row, RecordVerified(row)});
+    for (const HighScore& row : scores) {
+        rows.push_back({row, false});
     }
     auto* window = new HighScoreWindow(std::move(rows), marked, this);
     window->SetExportSource(records_.GamesFolder(), comfort_.zoom);
+    VerifyInBackground(window, records_, std::move(scores),
+                       [window](size_t row, bool verified) { window->SetVerified(row, verified); });
     connect(window, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
     window->show();
+}
+
+void MainWindow::BuildReplayBar() {
+    replayBar_ = new QWidget(this);
+    // The bar takes the width the well gives the window and never widens it.
+    replayBar_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(replayBar_);
+    row->setContentsMargins(2, 2, 2, 2);
+    row->setSpacing(2);
+    const auto button = [&](const QString& text, const QString& tip) {
+        auto* b = new QToolButton(replayBar_);
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus);  // the keys stay the game window's
+        row->addWidget(b);
+        return b;
+    };
+    replayBack_ = button(QStringLiteral("◀"), QStringLiteral("前の着地へ (←、一時停止中)"));
+    replayPause_ = button(QStringLiteral("Ⅱ"), QStringLiteral("一時停止・再開 (P)"));
+    replayForward_ = button(QStringLiteral("▶"), QStringLiteral("次の着地へ (→、一時停止中)"));
+    replaySpeed_ = new QComboBox(replayBar_);
+    replaySpeed_->setFocusPolicy(Qt::NoFocus);
+    for (const int speed : {1, 2, 4}) {
+        replaySpeed_->addItem(QStringLiteral("%1倍").arg(speed), speed);
+    }
+    replaySpeed_->setToolTip(QStringLiteral("再生の速さ (1, 2, 4)"));
+    row->addWidget(replaySpeed_);
+    QToolButton* end = button(QStringLiteral("■"), QStringLiteral("再生を終える (S、Esc)"));
+    row->addStretch(1);
+    connect(replayPause_, &QToolButton::clicked, this,
+            [this] { PauseReplay(!session_.ReplayPaused()); });
+    connect(replayBack_, &QToolButton::clicked, this, [this] { StepReplay(-1); });
+    connect(replayForward_, &QToolButton::clicked, this, [this] { StepReplay(+1); });
+    connect(replaySpeed_, &QComboBox::activated, this,
+            [this](int index) { SetReplaySpeed(replaySpeed_->itemData(index).toInt()); });
+    connect(end, &QToolButton::clicked, this, [this] { RunMenuCommand(Command::Stop); });
+    replayBar_->hide();
+}
+
+bool MainWindow::ReplayKey(int qtKey) {
+    switch (qtKey) {
+        case Qt::Key_Right:
+            StepReplay(+1);
+            return true;
+        case Qt::Key_Left:
+            StepReplay(-1);
+            return true;
+        case Qt::Key_1:
+        case Qt::Key_2:
+        case Qt::Key_4:
+            SetReplaySpeed(qtKey - Qt::Key_0);
+            return true;
+        case Qt::Key_Escape:
+            RunMenuCommand(Command::Stop);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void MainWindow::PauseReplay(bool paused) {
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
+    Arm(session_.PauseReplay(paused, NowTime()));
+    const bool now = session_.ReplayPaused();
+    replayPause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
+    replayBack_->setEnabled(now);
+    replayForward_->setEnabled(now);
+    setWindowTitle(now ? ReplayTitleText() + QStringLiteral(" (一時停止)") : ReplayTitleText());
+}
+
+void MainWindow::StepReplay(int direction) {
+    if (!session_.ReplayPaused()) {
+        return;  // steps are taken from a paused replay
+    }
+    Arm(session_.StepReplay(direction, NowTime()));
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
+    // The jump drew nothing on its way: the picture is rebuilt from where it ended.
+    FormPaint();
+    for (size_t i = 0; i < 4; ++i) {
+        const auto counter = static_cast<Counter>(i);
+        counterBoxes_[i]->setText(QString::fromStdString(game().counters().Text(counter)));
+    }
+    Flush();
+}
+
+void MainWindow::SetReplaySpeed(int speed) {
+    if (!session_.Replaying()) {
+        return;
+    }
+    Arm(session_.SetReplaySpeed(speed, NowTime()));
+    replaySpeed_->setCurrentIndex(replaySpeed_->findData(session_.ReplaySpeed()));
 }
 
 void MainWindow::StartReplay(const QString& recordName, int speed) {
     if (session_.Replaying() || game().State() != GameState::Idle || InStep()) {
         return;
     }
+    std::string error;
     const std::optional<std::string> text =
-        ReadSmallFile(records_.RecordPath(recordName.toStdString()));
-    std::string error = "the record cannot be read";
+        records_.ReadRecordText(recordName.toStdString(), &error);
     std::optional<ReplayScript> script;
     if (text) {
         try {
@@ -127,19 +220,53 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
                            MessageType::Warning, QMessageBox::Ok, 0);
         return;
     }
+    replayRecord_ = recordName;
     Arm(session_.StartReplay(std::move(*script), speed, NowTime()));
     setWindowTitle(ReplayTitleText());
+    replaySpeed_->setCurrentIndex(replaySpeed_->findData(session_.ReplaySpeed()));
+    replayPause_->setText(QStringLiteral("Ⅱ"));
+    replayBack_->setEnabled(false);
+    replayForward_->setEnabled(false);
+    replayBar_->show();
 }
 
 void MainWindow::ReplayEnded(bool complete) {
+    if (!complete || closed_) {
+        LeaveReplay(complete);
+        return;
+    }
+    // The board shows where the game ended until the replay's own short notice is closed.
+    Flush();
+    notice_ = OpenCenteredMessage(this, QStringLiteral("再生終了"), MessageType::Custom,
+                                  QMessageBox::Ok, [this](ModalResult) { LeaveReplay(true); });
+    IgnoreHastyKeys(notice_, kNoticeKeyGuard);
+}
+
+void MainWindow::LeaveReplay(bool complete) {
+    if (!session_.Replaying()) {
+        return;
+    }
     const Counters& c = game().counters();
     const QString counters =
         QString::fromStdString(c.Text(Counter::Score) + ' ' + c.Text(Counter::Keshi) + ' ' +
                                c.Text(Counter::Kazu) + ' ' + c.Text(Counter::Rensa));
     // Afterwards the board is as after Stop, in the player's own options.
     session_.LeaveReplay();
+    replayBar_->hide();
     setWindowTitle(TitleText(game().State()));
     emit replayFinished(complete, counters);
+    if (closed_) {
+        return;
+    }
+    // Back to the table, with the replayed game's row chosen.
+    const std::vector<HighScore> table = records_.LoadHighScores();
+    std::optional<size_t> row;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (QString::fromStdString(table[i].record) == replayRecord_) {
+            row = i;
+        }
+    }
+    ShowHighScores(row);
 }
 
 }  // namespace tumbix

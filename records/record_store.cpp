@@ -1,12 +1,21 @@
 // The records' and the table's files.
 #include "records/record_store.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <set>
+
+#include "components/bounded_file.h"
+#include "components/replace_file.h"
 
 namespace tumbix {
 
@@ -14,7 +23,19 @@ namespace {
 
 constexpr const char* kTableFile = "highscores.txt";
 // Larger than any table the program writes; a bigger file is not one of ours.
-constexpr qint64 kMaxTableBytes = 1 << 20;
+constexpr size_t kMaxTableBytes = 1 << 20;
+// Larger than any record the program writes: a replay or a check refuses a bigger one.
+constexpr size_t kMaxRecordBytes = size_t{64} << 20;
+
+std::string Native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+// Whether path is a folder itself, not a link to one.
+bool IsOwnFolder(const QString& path) {
+    struct stat info {};
+    return ::lstat(Native(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
 
 }  // namespace
 
@@ -28,48 +49,75 @@ QString RecordStore::RecordPath(const std::string& name) const {
     return GamesFolder() + QLatin1Char('/') + QString::fromStdString(name);
 }
 
-QString RecordStore::NewRecordPath(const QDateTime& started) const {
+int RecordStore::CreateRecord(const QDateTime& started, QString* path, std::string* why) const {
+    if (!QDir().mkpath(GamesFolder()) || !IsOwnFolder(GamesFolder())) {
+        *why = GamesFolder().toStdString() + " is no folder of its own";
+        return -1;
+    }
     const QString base =
         GamesFolder() + QLatin1Char('/') + started.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    QString path = base + QStringLiteral(".tsim");
-    for (int n = 2; QFile::exists(path); ++n) {
-        path = base + QStringLiteral("-%1.tsim").arg(n);
+    // The next name whenever one is taken, by a file or by a link, dangling or not.
+    for (int n = 1; n <= 1000; ++n) {
+        *path = base + (n == 1 ? QStringLiteral(".tsim") : QStringLiteral("-%1.tsim").arg(n));
+        const int fd =
+            ::open(Native(*path).c_str(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return fd;
+        }
+        if (errno != EEXIST) {
+            *why = std::strerror(errno);
+            return -1;
+        }
     }
-    return path;
+    *why = std::strerror(EEXIST);
+    return -1;
+}
+
+std::optional<std::string> RecordStore::ReadRecordText(const std::string& name,
+                                                       std::string* why) const {
+    std::optional<BoundedRead> read =
+        ReadBoundedFile(Native(RecordPath(name)), kMaxRecordBytes, true, why);
+    if (!read) {
+        return std::nullopt;
+    }
+    return std::move(read->bytes);
 }
 
 std::vector<HighScore> RecordStore::LoadHighScores() const {
     if (!Usable()) {
         return {};
     }
-    QFile file(folder_ + QLatin1Char('/') + QLatin1String(kTableFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};  // no table yet
+    const QString path = folder_ + QLatin1Char('/') + QLatin1String(kTableFile);
+    std::string why;
+    const std::optional<BoundedRead> text =
+        ReadBoundedFile(Native(path), kMaxTableBytes, false, &why);
+    if (!text) {
+        if (QFile::exists(path) || QFileInfo(path).isSymLink()) {
+            std::fprintf(stderr, "tumbix: %s: %s (no table read)\n", qPrintable(path), why.c_str());
+        }
+        return {};  // no table yet, or none that can be read
     }
-    const QByteArray text = file.read(kMaxTableBytes);
-    const HighScoreFile table = ParseHighScores(std::string_view(text.data(), text.size()));
+    const HighScoreFile table = ParseHighScores(text->bytes);
     for (const std::string& skipped : table.skipped) {
-        std::fprintf(stderr, "tumbix: %s: %s (left out)\n", qPrintable(file.fileName()),
-                     skipped.c_str());
+        std::fprintf(stderr, "tumbix: %s: %s (left out)\n", qPrintable(path), skipped.c_str());
     }
     return table.rows;
 }
 
-bool RecordStore::SaveHighScores(const std::vector<HighScore>& rows) const {
+bool RecordStore::SaveHighScores(const std::vector<HighScore>& rows, std::string* why) const {
     if (!Usable() || !QDir().mkpath(folder_)) {
+        if (why != nullptr) {
+            *why = "no data folder";
+        }
         return false;
     }
-    QSaveFile file(folder_ + QLatin1Char('/') + QLatin1String(kTableFile));
-    if (!file.open(QIODevice::WriteOnly)) {
-        return false;
-    }
-    const std::string text = FormatHighScores(rows);
-    file.write(text.data(), static_cast<qint64>(text.size()));
-    return file.commit();
+    return ReplaceFile(Native(folder_ + QLatin1Char('/') + QLatin1String(kTableFile)),
+                       FormatHighScores(rows), false, why);
 }
 
 void RecordStore::Prune(const std::vector<HighScore>& table, int keep) const {
-    if (!Usable()) {
+    if (!Usable() || !IsOwnFolder(GamesFolder())) {
         return;
     }
     std::set<QString> named;

@@ -1,9 +1,13 @@
 // Where the game records and the high-score table are kept: the per-user data folder, with
-// the records in its games/ folder and the table in highscores.txt, written atomically.
+// the records in its games/ folder and the table in highscores.txt, written atomically. Every
+// file here is read as ReadBoundedFile reads (regular files only, never waited on, bounded),
+// new records are made exclusively and never through a link, and the table is replaced, never
+// written through a link.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,16 +24,25 @@ class RecordStore {
     bool Usable() const { return !folder_.isEmpty(); }
     QString GamesFolder() const;
     QString RecordPath(const std::string& name) const;
-    // A free path for the record of a game started at `started`, named by its date and time.
-    QString NewRecordPath(const QDateTime& started) const;
+    // Creates the record of a game started at `started`, named by its date and time (made
+    // exclusively, so an existing file or a link of that name is never opened) and returns its
+    // open descriptor and path, or -1 with the reason in *why. A games folder that is a link or
+    // no folder is not used.
+    int CreateRecord(const QDateTime& started, QString* path, std::string* why) const;
+    // The text of the record named `name` in the games folder, or nothing with the reason in
+    // *why: a record that is no regular file or is larger than any the program writes is not
+    // read.
+    std::optional<std::string> ReadRecordText(const std::string& name, std::string* why) const;
 
     // The table as the file holds it; each line that cannot be read is named on stderr and
     // left out (and so not written back).
     std::vector<HighScore> LoadHighScores() const;
-    // Replaces the file at once, or not at all; false when it could not be written.
-    bool SaveHighScores(const std::vector<HighScore>& rows) const;
+    // Replaces the file at once, or not at all; false, with the reason in *why, when it could
+    // not be written: then the file is as it was.
+    bool SaveHighScores(const std::vector<HighScore>& rows, std::string* why = nullptr) const;
 
-    // Keeps the records the table names and the newest `keep` others; removes the rest.
+    // Keeps the records the table names and the newest `keep` others; removes the rest. A games
+    // folder that is a link is left alone.
     void Prune(const std::vector<HighScore>& table, int keep = 50) const;
 
   private:

@@ -137,8 +137,15 @@ void Session::Continue(StepStatus status, StepOrigin origin, Now now) {
     stepOrigin_ = origin;
     switch (status.wait) {
         case Wait::Nothing:
-        case Wait::Notice:  // the notice's closing resumes the step
             resumeAt_.reset();
+            break;
+        case Wait::Notice:
+            // The notice's closing resumes the step; a replayed game's end shows none.
+            if (replay_) {
+                resumeAt_ = now.steadyMs;
+            } else {
+                resumeAt_.reset();
+            }
             break;
         case Wait::Pause:
             resumeAt_ = now.steadyMs + std::max(0, status.pauseMs);
@@ -155,6 +162,9 @@ void Session::ResumeStep(Now now) {
 }
 
 Wake Session::Resume(Now now) {
+    if (ReplayPaused()) {
+        return Pending(now);
+    }
     if (InStep()) {
         if (!finishing_ && resumeAt_ && now.steadyMs >= *resumeAt_) {
             resumeAt_.reset();
@@ -174,7 +184,7 @@ Wake Session::NoticeClosed(Now now) {
 }
 
 Wake Session::Pending(Now now) const {
-    if (closed_ || finishing_) {
+    if (closed_ || finishing_ || ReplayPaused()) {
         return {};
     }
     if (InStep()) {
@@ -351,7 +361,11 @@ Wake Session::StartReplay(ReplayScript script, int speed, Now now) {
     replay_->script = std::move(script);
     replay_->speed = std::max(1, speed);
     replay_->playersSettings = settings_;
+    // The record starts from the joystick's pacing at rest, as its first lines say.
+    replay_->playersJoyRepeat = game_.joystick().JoyRepeat;
+    game_.joystick().JoyRepeat = 0;
     replay_->lastEventAt = now.steadyMs;
+    replay_->landingsAtStart = game_.LandingCount();
     replayClock_ = 0;
     ScheduleReplay(now);
     return Pending(now);
@@ -371,51 +385,173 @@ void Session::ScheduleReplay(Now now) {
     r.nextAt = now.steadyMs + std::clamp<int64_t>(left, 0, kMaxReplayGapMs);
 }
 
-void Session::ReplayNext(Now now) {
-    Replay* r = &*replay_;
-    r->nextAt.reset();
-    const std::vector<ReplayStep>& steps = r->script.steps;
-    // Setup lines act at once, up to the next event.
-    while (r->ticksLeft == 0 && r->index < steps.size() && !steps[r->index].IsEvent()) {
-        ApplySetup(steps[r->index++].command);
+std::optional<GameEvent> Session::TakeReplayEvent() {
+    Replay& r = *replay_;
+    const std::vector<ReplayStep>& steps = r.script.steps;
+    if (r.ticksLeft > 0) {
+        --r.ticksLeft;
+        return GameEvent::Of(GameEvent::Kind::Tick);
     }
-    if (r->ticksLeft == 0 && r->index >= steps.size()) {
+    // Setup lines act at once, up to the next event.
+    while (r.index < steps.size() && !steps[r.index].IsEvent()) {
+        ApplySetup(steps[r.index++].command);
+    }
+    if (r.index >= steps.size()) {
+        return std::nullopt;
+    }
+    const ScriptCommand& command = steps[r.index++].command;
+    r.ticksLeft = command.count - 1;
+    return command.event;
+}
+
+void Session::NoteNextReplayDelay() {
+    Replay& r = *replay_;
+    // A run of ticks comes at Timer1's period; other events at their recorded delay.
+    if (r.ticksLeft > 0) {
+        r.dueAfterMs = timer_.Interval();
+        return;
+    }
+    // The next event's own delay; the setup lines before it take no time.
+    r.dueAfterMs = 0;
+    const std::vector<ReplayStep>& steps = r.script.steps;
+    for (size_t i = r.index; i < steps.size(); ++i) {
+        if (steps[i].IsEvent()) {
+            r.dueAfterMs = steps[i].delayMs;
+            break;
+        }
+    }
+}
+
+void Session::ReplayNext(Now now) {
+    replay_->nextAt.reset();
+    const std::optional<GameEvent> event = TakeReplayEvent();
+    if (!event) {
         FinishReplay(true);
         return;
     }
-    GameEvent event;
-    if (r->ticksLeft > 0) {
-        --r->ticksLeft;
-        event = GameEvent::Of(GameEvent::Kind::Tick);
-    } else {
-        const ScriptCommand& command = steps[r->index++].command;
-        event = command.event;
-        r->ticksLeft = command.count - 1;
-    }
-    r->lastEventAt = now.steadyMs;
+    replay_->lastEventAt = now.steadyMs;
     replayDelivering_ = true;
-    Guarded([&] { Deliver(event, StepOrigin::Tick, now); }, now);
+    Guarded([&] { Deliver(*event, StepOrigin::Tick, now); }, now);
     replayDelivering_ = false;
     if (!replay_ || replay_->over) {
         return;  // the event ended the replay (the program closing, say)
     }
-    r = &*replay_;
-    // A run of ticks comes at Timer1's period; other events at their recorded delay.
-    if (r->ticksLeft > 0) {
-        r->dueAfterMs = timer_.Interval();
-    } else {
-        // The next event's own delay; the setup lines before it take no time.
-        r->dueAfterMs = 0;
-        for (size_t i = r->index; i < steps.size(); ++i) {
-            if (steps[i].IsEvent()) {
-                r->dueAfterMs = steps[i].delayMs;
-                break;
-            }
-        }
-    }
+    NoteNextReplayDelay();
     if (!InStep()) {
         ScheduleReplay(now);
     }
+}
+
+Wake Session::PauseReplay(bool paused, Now now) {
+    if (!replay_ || replay_->over || replay_->paused == paused) {
+        return Pending(now);
+    }
+    Replay& r = *replay_;
+    r.paused = paused;
+    if (paused) {
+        // What was left of a waiting step's pause or sound waits with the replay.
+        r.stepLeftMs.reset();
+        if (InStep() && resumeAt_) {
+            r.stepLeftMs = std::max<int64_t>(0, *resumeAt_ - now.steadyMs);
+        }
+        r.nextAt.reset();
+        return Pending(now);
+    }
+    if (InStep()) {
+        if (r.stepLeftMs) {
+            resumeAt_ = now.steadyMs + *r.stepLeftMs;
+        }
+    } else {
+        // The next event comes its own delay after now, as if the last one had just come.
+        r.lastEventAt = now.steadyMs;
+        ScheduleReplay(now);
+    }
+    r.stepLeftMs.reset();
+    return Pending(now);
+}
+
+Wake Session::SetReplaySpeed(int speed, Now now) {
+    if (replay_ && !replay_->over) {
+        replay_->speed = std::max(1, speed);
+        if (replay_->nextAt) {
+            ScheduleReplay(now);
+        }
+    }
+    return Pending(now);
+}
+
+int64_t Session::ReplayLanding() const {
+    return replay_ ? static_cast<int64_t>(game_.LandingCount() - replay_->landingsAtStart) : 0;
+}
+
+void Session::FastForward(int64_t landing) {
+    finishing_ = true;
+    unseen_ = true;
+    try {
+        while (ReplayLanding() < landing || game_.InStep()) {
+            if (game_.InStep()) {
+                for (StepStatus s = game_.Resume(); !s.Finished(); s = game_.Resume()) {
+                }
+                continue;
+            }
+            const std::optional<GameEvent> event = TakeReplayEvent();
+            if (!event) {
+                break;
+            }
+            for (StepStatus s = tumbix::Apply(game_, *event); !s.Finished(); s = game_.Resume()) {
+            }
+        }
+    } catch (const std::exception& e) {
+        finishing_ = false;
+        unseen_ = false;
+        view_.ReportError(e.what());
+        return;
+    }
+    finishing_ = false;
+    unseen_ = false;
+    resumeAt_.reset();
+    stepOrigin_ = StepOrigin::None;
+}
+
+Wake Session::StepReplay(int direction, Now now) {
+    if (!replay_ || replay_->over || !replay_->paused || direction == 0) {
+        return Pending(now);
+    }
+    int64_t target = ReplayLanding() + (direction > 0 ? 1 : -1);
+    if (direction < 0) {
+        // Back: the same record from its start, as it began.
+        target = std::max<int64_t>(0, target);
+        if (InStep()) {
+            FinishNow();
+        }
+        Replay& r = *replay_;
+        unseen_ = true;
+        game_.GameStopClick();
+        unseen_ = false;
+        settings_ = r.playersSettings;
+        game_.joystick().JoyRepeat = 0;
+        replayClock_ = 0;
+        r.index = 0;
+        r.ticksLeft = 0;
+        r.landingsAtStart = game_.LandingCount();
+        if (target == 0) {
+            // The start itself: the record's setup, up to its first event.
+            while (r.index < r.script.steps.size() && !r.script.steps[r.index].IsEvent()) {
+                ApplySetup(r.script.steps[r.index++].command);
+            }
+        }
+    }
+    if (target > 0) {
+        FastForward(target);
+    }
+    Replay& r = *replay_;
+    r.stepLeftMs.reset();
+    NoteNextReplayDelay();
+    if (r.ticksLeft == 0 && r.index >= r.script.steps.size()) {
+        r.paused = false;
+        FinishReplay(true);  // the last landing was the end
+    }
+    return Pending(now);
 }
 
 void Session::FinishReplay(bool complete) {
@@ -435,6 +571,7 @@ void Session::LeaveReplay() {
         FinishNow();
     }
     settings_ = replay_->playersSettings;
+    game_.joystick().JoyRepeat = replay_->playersJoyRepeat;
     replay_.reset();
     // Afterwards the board is as after Stop, in the player's own options.
     game_.GameStopClick();
@@ -576,18 +713,30 @@ Wake Session::Execute(const ScriptCommand& c, Now now) {
 // --- What the game asks of its surroundings ---
 
 void Session::DrawTile(int32_t x, int32_t y, int32_t k) {
+    if (unseen_) {
+        return;
+    }
     view_.DrawTile(x, y, k);
 }
 
 void Session::DrawPreviewTile(int32_t i, int32_t k) {
+    if (unseen_) {
+        return;
+    }
     view_.DrawPreviewTile(i, k);
 }
 
 void Session::FitLayout(int32_t sizeX, int32_t sizeY) {
+    if (unseen_) {
+        return;
+    }
     view_.FitLayout(sizeX, sizeY);
 }
 
 void Session::SetCounterText(Counter counter, const std::string& text) {
+    if (unseen_) {
+        return;
+    }
     view_.SetCounterText(counter, text);
 }
 
@@ -617,12 +766,16 @@ void Session::Beep(BeepKind kind) {
 }
 
 void Session::ShowState(GameState state) {
+    if (unseen_) {
+        return;
+    }
     view_.ShowState(state);
 }
 
 void Session::ShowGameOver() {
-    if (finishing_) {
-        return;  // the program is closing: nobody is left to read the notice
+    // Closing, nobody is left to read the notice; a replayed game's end has the replay's own.
+    if (finishing_ || replay_) {
+        return;
     }
     view_.Flush();
     view_.ShowGameOver();

@@ -112,6 +112,22 @@ class Session : private GameHost {
     // A replay has ended and its final position is still shown.
     bool ReplayOver() const { return replay_ && replay_->over; }
 
+    // --- Replay controls ---
+
+    // Holds the replay where it is (a waiting step included) or lets it go on from there.
+    Wake PauseReplay(bool paused, Now now);
+    bool ReplayPaused() const { return replay_ && replay_->paused; }
+    // Plays on at speed (1, 2, 4) times the record's pace from now.
+    Wake SetReplaySpeed(int speed, Now now);
+    int ReplaySpeed() const { return replay_ ? replay_->speed : 1; }
+    // While paused: moves to the end of the next landing (+1) or back to the end of the one
+    // before (-1; before the first, the start). Forward plays on at once without waits or
+    // sounds; back replays the record from its start the same way. Nothing is drawn on the
+    // way: the front end redraws the game afterwards.
+    Wake StepReplay(int direction, Now now);
+    // The landings since the replay began.
+    int64_t ReplayLanding() const;
+
     // --- Script commands (the simulator, tests) ---
 
     // Carries out one command: setup silently, the others through the input rule as the
@@ -134,7 +150,11 @@ class Session : private GameHost {
         int64_t dueAfterMs = 0;   // the next event's delay after it
         std::optional<int64_t> nextAt;
         bool over = false;
+        bool paused = false;
+        std::optional<int64_t> stepLeftMs;  // of a waiting step, while paused
+        uint64_t landingsAtStart = 0;
         SettingsRecord playersSettings;
+        int32_t playersJoyRepeat = 0;
     };
 
     void Admit(Arrival arrival, Held held, Now now);
@@ -157,6 +177,12 @@ class Session : private GameHost {
     void EndRecord(std::string_view how);
     void WriteRecordText(bool flush);
     void ReplayNext(Now now);
+    // Applies setup lines up to the next event and takes that event; nothing at the end.
+    std::optional<GameEvent> TakeReplayEvent();
+    // The delay before the next event, once the last one is delivered.
+    void NoteNextReplayDelay();
+    // Plays the replay on at once, unseen and unheard, until `landing` landings are done.
+    void FastForward(int64_t landing);
     void ScheduleReplay(Now now);
     void FinishReplay(bool complete);
 
@@ -184,6 +210,7 @@ class Session : private GameHost {
     std::optional<int64_t> resumeAt_;  // steady ms, for a pause or a sound
     int32_t soundLengthMs_ = 0;        // of the last sound started
     bool finishing_ = false;           // the step runs to its end at once: no waits, no sound
+    bool unseen_ = false;              // nothing is drawn either (a replay's jump)
     std::deque<Held> held_;
     int modalDepth_ = 0;
     bool runningHeld_ = false;

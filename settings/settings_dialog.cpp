@@ -95,6 +95,7 @@ SettingsDialog::SettingsDialog(SettingsRecord& record, SettingsStore& store,
     BuildForm();
     BindHandlers();
     FillFromRecord();
+    shown_ = ChosenOptions();
 }
 
 void SettingsDialog::BindHandlers() {
@@ -216,14 +217,41 @@ void SettingsDialog::ShowHelp() {
 }
 
 void SettingsDialog::AcceptOptions() {
-    const SettingsRecord chosen = ChosenOptions();
+    // Only what the player changed: an option left alone keeps its value (a hand-written
+    // Level=9 below the spinner's range stays 9), and the file keeps what another instance or
+    // a hand edit stored there meanwhile.
+    const SettingsRecord controls = ChosenOptions();
+    SettingsRecord chosen = record_;
+    for (const StoredOption& option : StoredOptions()) {
+        if (int32_t* value = IntegerField(chosen, option)) {
+            if (*IntegerField(controls, option) != *IntegerField(shown_, option)) {
+                *value = *IntegerField(controls, option);
+            }
+        } else if (bool* flag = BooleanField(chosen, option)) {
+            if (*BooleanField(controls, option) != *BooleanField(shown_, option)) {
+                *flag = *BooleanField(controls, option);
+            }
+        } else if (std::string* text = TextField(chosen, option)) {
+            if (*TextField(controls, option) != *TextField(shown_, option)) {
+                *text = *TextField(controls, option);
+            }
+        }
+    }
+    // A key list stores what it shows: a code it has no item for becomes -1. A key it shows as
+    // read is not written, as its value is unchanged.
+    chosen.Key = controls.Key;
     bool stored = true;
     try {
-        SaveOptions(store_, chosen);
-    } catch (const RegistryError&) {
+        SaveChangedOptions(store_, record_, chosen);
+    } catch (const RegistryError& e) {
         // A store that cannot be written costs only the design change; the game still takes
-        // the new options through the record below.
+        // the new options through the record below. The file is as it was, and the player is
+        // told so where they acted.
         stored = false;
+        CenteredMessageDlg(
+            this,
+            QStringLiteral("設定を保存できませんでした\n%1").arg(QString::fromStdString(e.what())),
+            MessageType::Warning, QMessageBox::Ok, 0);
     }
     // Only once every option is stored does the design change, so that what is shown always
     // matches what the next start will load.

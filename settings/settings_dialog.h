@@ -35,8 +35,9 @@ struct SettingsDialogHooks {
     std::function<void()> ShowHelp;
 };
 
-// Filled from the record when created; OK writes the store and the record, Cancel, Escape and
-// the close box leave both untouched. One dialog for each use, filled from the record anew.
+// Filled from the record when created; OK writes what the player changed to the store and the
+// record, Cancel, Escape and the close box leave both untouched. One dialog for each use, filled
+// from the record anew.
 class SettingsDialog : public QDialog {
     Q_OBJECT
 
@@ -77,6 +78,9 @@ class SettingsDialog : public QDialog {
     SettingsRecord ChosenOptions() const;
 
     SettingsRecord& record_;
+    // What the controls showed when the dialog opened (a hand-made value outside a spinner's
+    // range shows as its nearest end): a control that still shows it was left alone.
+    SettingsRecord shown_;
     SettingsStore& store_;
     SettingsDialogHooks hooks_;
 

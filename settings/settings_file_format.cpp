@@ -1,8 +1,10 @@
 // Reading and writing the store's file: values kept as text, untouched lines kept as they were.
 #include "settings/settings_file_format.h"
 
+#include <QFileDevice>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -57,7 +59,7 @@ enum class LineKind { Other, Section, Key };
 struct Line {
     size_t index = 0;      // counted from 0
     qsizetype begin = 0;   // its first byte
-    qsizetype end = 0;     // the end of its text, before "\r\n" or "\n"
+    qsizetype end = 0;     // the end of its text, before "\r\n", "\n" or "\r"
     qsizetype next = 0;    // where the next line begins
     qsizetype equals = 0;  // a key line's first '='
     LineKind kind = LineKind::Other;
@@ -78,11 +80,12 @@ class LineWalker {
         }
         line.index = index_++;
         line.begin = pos_;
-        const qsizetype newline = data_.indexOf('\n', pos_);
-        line.next = newline < 0 ? data_.size() : newline + 1;
-        line.end = newline < 0 ? data_.size() : newline;
-        if (line.end > line.begin && data_[line.end - 1] == '\r') {
-            --line.end;
+        line.end = NextBreak();
+        line.next = line.end;
+        if (line.next < data_.size()) {
+            const bool crlf = data_[line.next] == '\r' && line.next + 1 < data_.size() &&
+                              data_[line.next + 1] == '\n';
+            line.next += crlf ? 2 : 1;
         }
         pos_ = line.next;
         line.kind = LineKind::Other;
@@ -114,8 +117,21 @@ class LineWalker {
     }
 
   private:
+    // Where the line at pos_ ends: its first '\r' or '\n', or the end of the file. Each kind
+    // is looked for again only once passed, so a file without any '\r' is still read in one go.
+    qsizetype NextBreak() { return std::min(Find('\n', newline_), Find('\r', carriage_)); }
+    qsizetype Find(char c, qsizetype& cached) const {
+        if (cached < pos_) {
+            const qsizetype at = data_.indexOf(c, pos_);
+            cached = at < 0 ? data_.size() : at;
+        }
+        return cached;
+    }
+
     const QByteArray& data_;
     qsizetype pos_;
+    qsizetype newline_ = -1;
+    qsizetype carriage_ = -1;
     size_t index_ = 0;
     QString section_;
 };
@@ -278,8 +294,8 @@ bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& map) {
     QByteArray lineEnd = "\n";
     LineWalker scan(image);
     for (Line line; scan.Next(line);) {
-        if (line.index == 0 && line.next - line.end == 2) {
-            lineEnd = "\r\n";
+        if (line.index == 0 && line.next > line.end) {
+            lineEnd = image.mid(line.end, line.next - line.end);
         }
         if (line.kind == LineKind::Key) {
             if (IsStoreSection(line.section)) {
@@ -313,7 +329,7 @@ bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& map) {
     }
     const qsizetype start = out.size();
     const auto endLine = [&] {
-        if (out.size() > start && !out.endsWith('\n')) {
+        if (out.size() > start && !out.endsWith('\n') && !out.endsWith('\r')) {
             out += lineEnd;
         }
     };
@@ -358,19 +374,20 @@ bool WriteSettingsFile(QIODevice& device, const QSettings::SettingsMap& map) {
             continue;
         }
         endLine();
-        if (out.size() > start && !out.endsWith("\n\n") && !out.endsWith("\n\r\n")) {
+        if (out.size() > start && !out.endsWith("\n\n") && !out.endsWith("\n\r\n") &&
+            !out.endsWith("\r\r")) {
             out += lineEnd;  // a blank line between sections
         }
         out += '[' + section.toUtf8() + ']' + lineEnd;
         addKeys(section);
     }
-    return device.write(out) == out.size();
-}
-
-QSettings::Format TextSettingsFormat() {
-    static const QSettings::Format format =
-        QSettings::registerFormat(QStringLiteral("conf"), ReadSettingsFile, WriteSettingsFile);
-    return format;
+    if (device.write(out) != out.size()) {
+        return false;
+    }
+    // A file device keeps what it was given in a buffer: a full disk shows only when that
+    // buffer goes out, and a save that did not check it would go on as if all was written.
+    auto* file = qobject_cast<QFileDevice*>(&device);
+    return file == nullptr || file->flush();
 }
 
 }  // namespace tumbix

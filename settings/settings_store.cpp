@@ -1,12 +1,22 @@
-// The option store on QSettings: text values in per-section groups, failed writes reported.
+// The option store: text values in per-section groups, read when the file changes, replaced whole.
 #include "settings/settings_store.h"
 
+#include <sys/stat.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QVariant>
+#include <cerrno>
 #include <cstdio>
-#include <vector>
+#include <cstring>
 
+#include "components/bounded_file.h"
+#include "components/replace_file.h"
 #include "settings/settings_file_format.h"
 #include "settings/settings_store_files.h"
 #include "settings/settings_text.h"
@@ -17,6 +27,11 @@ namespace {
 
 constexpr const char* kOrganisation = "Kelpor";
 constexpr const char* kApplication = "Tumbix";
+// A file larger than this is no option file: it is neither read nor replaced.
+constexpr size_t kMaxFileBytes = size_t{256} << 20;
+// A lock held longer than this by another instance is not waited for: saves take
+// milliseconds, so such a lock belongs to a program that hangs.
+constexpr int kLockWaitMs = 3000;
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -26,15 +41,12 @@ QString KeyOf(std::string_view section, std::string_view name) {
     return Utf8(section) + QLatin1Char('/') + Utf8(name);
 }
 
-// A handle of its own for every access: QSettings keeps an error status for the life of the
-// object, so a shared handle would report one failed write again for every later one. The
-// parsed file is shared by all handles, so this costs no extra reads of the disk.
-std::unique_ptr<QSettings> Open(const QString& location) {
-    return std::make_unique<QSettings>(location, TextSettingsFormat());
+std::string Native(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 QString UserLocation() {
-    // Where QSettings keeps a user's INI files on this system, without opening any of them.
+    // Where a user's configuration files are kept on this system, without opening any of them.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QLatin1Char('/') + QLatin1String(kOrganisation) + QLatin1Char('/') +
            QLatin1String(kApplication) + QStringLiteral(".conf");
@@ -44,12 +56,45 @@ QString LockOf(const QString& location) {
     return location + QStringLiteral(".lock");
 }
 
+// Which file a path names at a moment: another file, or the same one changed, differs.
+struct FileStamp {
+    bool present = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    timespec changed{};
+
+    bool operator==(const FileStamp& o) const {
+        return present == o.present && device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
+               changed.tv_sec == o.changed.tv_sec && changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
+// The stamp of the file at path, or nothing (errno set) when it cannot be looked at.
+std::optional<FileStamp> StampOf(const QString& path) {
+    struct stat info {};
+    if (::stat(Native(path).c_str(), &info) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return FileStamp{};
+        }
+        return std::nullopt;
+    }
+    return FileStamp{true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
 }  // namespace
+
+struct SettingsStore::Snapshot {
+    FileStamp stamp;
+    QSettings::SettingsMap values;  // with the file's image, as the format's reader gives them
+};
 
 SettingsStore::SettingsStore() : location_(UserLocation()) {
     if (ReadableNow()) {
         RemoveLeftoverTemporaries(location_);
-        keeper_ = Open(location_);
+        Current();
     }
     if (!warned_) {
         // A lock file that is no regular file stops writes only; it is told at once all the
@@ -81,19 +126,60 @@ bool SettingsStore::WritableNow() const {
         warned_ = true;
         std::fprintf(stderr, "tumbix: options cannot be saved: %s\n", problem->c_str());
     }
-    return !problem && LockAvailable(LockOf(location_));
+    return !problem;
+}
+
+const SettingsStore::Snapshot* SettingsStore::Current() const {
+    if (!ReadableNow()) {
+        return nullptr;
+    }
+    const std::optional<FileStamp> stamp = StampOf(location_);
+    if (!stamp) {
+        if (!warned_) {
+            warned_ = true;
+            std::fprintf(stderr, "tumbix: options neither read nor saved: %s: %s\n",
+                         qPrintable(location_), std::strerror(errno));
+        }
+        return nullptr;
+    }
+    if (snapshot_ && snapshot_->stamp == *stamp) {
+        return snapshot_.get();
+    }
+    auto fresh = std::make_unique<Snapshot>();
+    fresh->stamp = *stamp;
+    if (stamp->present) {
+        std::string why;
+        std::optional<BoundedRead> read =
+            ReadBoundedFile(Native(location_), kMaxFileBytes, true, &why);
+        if (!read) {
+            if (!warned_) {
+                warned_ = true;
+                std::fprintf(stderr, "tumbix: options neither read nor saved: %s: %s\n",
+                             qPrintable(location_), why.c_str());
+            }
+            snapshot_.reset();
+            return nullptr;
+        }
+        QByteArray bytes(read->bytes.data(), static_cast<qsizetype>(read->bytes.size()));
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        ReadSettingsFile(buffer, fresh->values);
+    }
+    snapshot_ = std::move(fresh);
+    return snapshot_.get();
 }
 
 std::optional<std::string> SettingsStore::ReadText(std::string_view section,
                                                    std::string_view name) const {
-    if (!ReadableNow()) {
+    const Snapshot* now = Current();
+    if (now == nullptr) {
         return std::nullopt;
     }
-    const QVariant value = Open(location_)->value(KeyOf(section, name));
-    if (value.typeId() != QMetaType::QString) {
+    const auto value = now->values.constFind(KeyOf(section, name));
+    if (value == now->values.constEnd() || value->typeId() != QMetaType::QString) {
         return std::nullopt;
     }
-    return value.toString().toStdString();
+    return value->toString().toStdString();
 }
 
 int32_t SettingsStore::ReadInteger(std::string_view section, std::string_view name,
@@ -111,34 +197,61 @@ std::string SettingsStore::ReadString(std::string_view section, std::string_view
     return ReadText(section, name).value_or(defaultValue);
 }
 
+void SettingsStore::FailWrite(const std::string& why) const {
+    std::fprintf(stderr, "tumbix: options not saved, %s is kept as it was: %s\n",
+                 qPrintable(location_), why.c_str());
+    throw StoreWriteFailed(location_.toStdString() + ": " + why);
+}
+
 void SettingsStore::WriteAll(std::span<const StoredText> values) {
     if (!WritableNow()) {
+        // Already told once, when the trouble was first seen.
         throw RegistryError("cannot store options in " + location_.toStdString());
     }
-    const auto settings = Open(location_);
-    std::vector<std::pair<QString, QVariant>> previous;
-    previous.reserve(values.size());
+    const QString folder = QFileInfo(location_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        FailWrite("the folder " + folder.toStdString() + " cannot be made");
+    }
+    // Another instance saving at the same moment waits for this one; its values then go over
+    // the file as this one leaves it.
+    QLockFile lock(LockOf(location_));
+    if (!lock.tryLock(kLockWaitMs)) {
+        FailWrite(lock.error() == QLockFile::LockFailedError
+                      ? "another program holds " + LockOf(location_).toStdString()
+                      : "the lock " + LockOf(location_).toStdString() + " cannot be made");
+    }
+    const Snapshot* now = Current();
+    if (now == nullptr) {
+        FailWrite("the file cannot be read");
+    }
+    Snapshot next;
+    next.values = now->values;
     for (const StoredText& value : values) {
-        const QString key = KeyOf(value.section, value.name);
-        previous.emplace_back(key, settings->value(key));
-        settings->setValue(key, Utf8(value.text));
+        next.values.insert(KeyOf(value.section, value.name), Utf8(value.text));
     }
-    settings->sync();  // one replacement of the file for all of them
-    // A FormatError only says that lines of the existing file could not be parsed; the values
-    // were written all the same. AccessError means they did not reach the disk.
-    if (settings->status() != QSettings::AccessError) {
-        return;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteSettingsFile(buffer, next.values)) {
+        FailWrite("the new text could not be made");
     }
-    // Qt would keep the lost values in its shared cache and write them later; put the stored
-    // state back so that reads keep showing what is really on disk.
-    for (auto it = previous.rbegin(); it != previous.rend(); ++it) {
-        if (it->second.isValid()) {
-            settings->setValue(it->first, it->second);
-        } else {
-            settings->remove(it->first);
-        }
+    std::string why;
+    if (!ReplaceFile(Native(location_), std::string_view(bytes.constData(), bytes.size()), true,
+                     &why)) {
+        FailWrite(why);
     }
-    throw RegistryError("cannot store options in " + location_.toStdString());
+    // What the file holds now is known without reading it back.
+    QSettings::SettingsMap reread;
+    QBuffer written(&bytes);
+    written.open(QIODevice::ReadOnly);
+    ReadSettingsFile(written, reread);
+    if (const std::optional<FileStamp> stamp = StampOf(location_)) {
+        next.stamp = *stamp;
+        next.values = std::move(reread);
+        snapshot_ = std::make_unique<Snapshot>(std::move(next));
+    } else {
+        snapshot_.reset();
+    }
 }
 
 void SettingsStore::WriteInteger(std::string_view section, std::string_view name, int32_t value) {

@@ -1,4 +1,4 @@
-// The persistent option store: per-user QSettings under "Kelpor"/"Tumbix", every value as text.
+// The persistent option store: per-user options under "Kelpor"/"Tumbix", every value as text.
 #pragma once
 
 #include <QString>
@@ -12,14 +12,18 @@
 
 #include "core/settings_record.h"
 
-class QSettings;
-
 namespace tumbix {
 
 // A value could not be stored. Callers write inside guarded blocks that catch this.
 class RegistryError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+};
+
+// A write was tried and did not reach the disk; the file is as it was.
+class StoreWriteFailed : public RegistryError {
+  public:
+    using RegistryError::RegistryError;
 };
 
 // One value to store: where it goes and its text.
@@ -34,15 +38,18 @@ struct StoredText {
 // the text format of settings_file_format.h. Every value is written as text and read back by
 // the text rules of settings_text.h: a missing value or a text that is not a valid integer
 // gives the caller's default. Reads never fail; a write that does not reach the disk throws
-// RegistryError. A write changes only the values it sets.
+// RegistryError, leaves the file as it was and says so in one line on stderr. A write changes
+// only the values it sets, over what the file holds at that moment (another instance's or a
+// hand-made change since is kept), and replaces the file through a temporary file of its own
+// ("Tumbix.conf.tumbix-save-" and six letters or digits).
 class SettingsStore {
   public:
     // Opens the store of this user. When the file or its lock file ("Tumbix.conf.lock") is
     // there but is no regular file (a folder, a pipe), it is never opened or waited on: a
     // one-line warning goes to stderr, reads give their defaults (the lock file aside, whose
     // trouble stops only writes) and writes throw. A temporary file that a write cut short
-    // left beside the file ("Tumbix.conf." and six letters) is removed. Nothing is created
-    // on disk until the first write.
+    // left beside the file ("Tumbix.conf.tumbix-save-" and six letters or digits) is removed;
+    // no other file is. Nothing is created on disk until the first write.
     SettingsStore();
     ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
@@ -68,16 +75,19 @@ class SettingsStore {
     QString Location() const { return location_; }
 
   private:
+    struct Snapshot;
+
     // Whether the file and its lock file can be used now; warns once when they cannot.
     bool ReadableNow() const;
     bool WritableNow() const;
+    // The values as the file holds them now, read again only when the file on disk is another
+    // one than last time; nothing when it cannot be read.
+    const Snapshot* Current() const;
+    [[noreturn]] void FailWrite(const std::string& why) const;
 
     QString location_;
     mutable bool warned_ = false;
-    // Holds the parsed file for the store's life: Qt drops a parsed file of more than a few
-    // dozen values from its cache as soon as no handle uses it, and every read would parse
-    // the whole file again.
-    std::unique_ptr<QSettings> keeper_;
+    mutable std::unique_ptr<Snapshot> snapshot_;
 };
 
 // The main window's position as stored under Setup.
@@ -97,6 +107,13 @@ void LoadOptions(const SettingsStore& store, SettingsRecord& record);
 // file is not written at all.
 void SaveOptions(SettingsStore& store, const SettingsRecord& record);
 
+// As SaveOptions, but an option whose value is the same in before and after (one the player
+// left alone in the settings dialog) is written only when the file has none: one the file
+// holds keeps its text, though another instance or a hand edit may have changed it since
+// before was read (a hand-written value outside the dialog's range included).
+void SaveChangedOptions(SettingsStore& store, const SettingsRecord& before,
+                        const SettingsRecord& after);
+
 // Setup/Top and Setup/Left, or the given defaults (the centred position).
 WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop,
                                   int32_t defaultLeft);
@@ -106,7 +123,10 @@ WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop
 void WriteWindowPosition(SettingsStore& store, int32_t top, int32_t left);
 
 // The close-time save: WriteWindowPosition in one guarded block that swallows a failure.
-// Returns whether the values were written.
-bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left) noexcept;
+// Returns whether the values were written. When a write was tried and did not reach the disk
+// (a full disk; told on stderr already), *failure (when given) says why; a store that was
+// found unusable before (told at start) leaves it empty.
+bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left,
+                        std::string* failure = nullptr) noexcept;
 
 }  // namespace tumbix

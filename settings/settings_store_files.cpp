@@ -10,20 +10,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "components/replace_file.h"
+
 namespace tumbix {
-
-namespace {
-
-// A lock held longer than this by another instance is not waited for: saves take
-// milliseconds, so such a lock belongs to a program that hangs.
-constexpr int kLockWaitMs = 3000;
-
-bool IsAsciiLetter(QChar c) {
-    return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-           (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
-}
-
-}  // namespace
 
 std::optional<std::string> NotARegularFile(const QString& path, bool followLinks) {
     const QByteArray native = QFile::encodeName(path);
@@ -42,30 +31,22 @@ std::optional<std::string> NotARegularFile(const QString& path, bool followLinks
     return path.toStdString() + " is not a regular file";
 }
 
-bool LockAvailable(const QString& lockPath) {
-    if (!QFileInfo(lockPath).dir().exists()) {
-        return true;  // nobody can hold it; the write makes the folder first
-    }
-    QLockFile probe(lockPath);
-    return probe.tryLock(kLockWaitMs);  // released again at once, for QSettings to take
-}
-
 void RemoveLeftoverTemporaries(const QString& location) {
     const QFileInfo file(location);
     QDir folder = file.dir();
     if (!folder.exists()) {
         return;
     }
-    const QString prefix = file.fileName() + QLatin1Char('.');
+    const std::string fileName = QFile::encodeName(file.fileName()).toStdString();
     QStringList leftovers;
-    for (const QString& name : folder.entryList({prefix + QStringLiteral("??????")},
-                                                QDir::Files | QDir::Hidden | QDir::System)) {
-        const QString tail = name.mid(prefix.size());
-        bool letters = tail.size() == 6;
-        for (const QChar c : tail) {
-            letters = letters && IsAsciiLetter(c);
-        }
-        if (letters && !NotARegularFile(folder.filePath(name), false)) {
+    const QString pattern =
+        file.fileName() +
+        QLatin1String(kSaveMark.data(), static_cast<qsizetype>(kSaveMark.size())) +
+        QStringLiteral("??????");
+    for (const QString& name :
+         folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::System)) {
+        if (IsSaveTemporaryOf(QFile::encodeName(name).toStdString(), fileName) &&
+            !NotARegularFile(folder.filePath(name), false)) {
             leftovers << name;
         }
     }

@@ -12,12 +12,9 @@ namespace tumbix {
 // followLinks a link counts as what it points to; without, a link is refused.
 std::optional<std::string> NotARegularFile(const QString& path, bool followLinks);
 
-// Whether the lock file can be taken within a short while. A lock that another program holds
-// longer, or that cannot be created or removed, makes the write fail instead of waiting.
-bool LockAvailable(const QString& lockPath);
-
-// Removes the temporary files ("NAME." and six letters) that a save of the file at location
-// left when it was cut short, unless a save is running now.
+// Removes the temporary files ("NAME.tumbix-save-" and six letters or digits) that a save of
+// the file at location left when it was cut short, unless a save is running now. Nothing else
+// is touched: "NAME.backup" and the like are the user's own copies.
 void RemoveLeftoverTemporaries(const QString& location);
 
 }  // namespace tumbix

@@ -63,9 +63,27 @@ void LoadOptions(const SettingsStore& store, SettingsRecord& record) {
     }
 }
 
-void SaveOptions(SettingsStore& store, const SettingsRecord& record) {
+namespace {
+
+bool SameValue(const SettingsRecord& a, const SettingsRecord& b, const StoredOption& option) {
+    if (const int32_t* value = IntegerField(a, option)) {
+        return *value == *IntegerField(b, option);
+    }
+    if (const bool* flag = BooleanField(a, option)) {
+        return *flag == *BooleanField(b, option);
+    }
+    const std::string* text = TextField(a, option);
+    return text == nullptr || *text == *TextField(b, option);
+}
+
+void Save(SettingsStore& store, const SettingsRecord& record, const SettingsRecord* before) {
     Changes changes(store);
     for (const StoredOption& option : StoredOptions()) {
+        // Left alone: the file keeps what it holds, and gets the value only if it has none.
+        if (before != nullptr && SameValue(*before, record, option) &&
+            store.ReadText(option.section, option.key)) {
+            continue;
+        }
         if (const int32_t* value = IntegerField(record, option)) {
             changes.Integer(option.section, option.key, *value);
         } else if (const bool* flag = BooleanField(record, option)) {
@@ -75,6 +93,17 @@ void SaveOptions(SettingsStore& store, const SettingsRecord& record) {
         }
     }
     changes.WriteTo(store);
+}
+
+}  // namespace
+
+void SaveOptions(SettingsStore& store, const SettingsRecord& record) {
+    Save(store, record, nullptr);
+}
+
+void SaveChangedOptions(SettingsStore& store, const SettingsRecord& before,
+                        const SettingsRecord& after) {
+    Save(store, after, &before);
 }
 
 WindowPosition ReadWindowPosition(const SettingsStore& store, int32_t defaultTop,
@@ -92,10 +121,16 @@ void WriteWindowPosition(SettingsStore& store, int32_t top, int32_t left) {
     changes.WriteTo(store);
 }
 
-bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left) noexcept {
+bool SaveWindowPosition(SettingsStore& store, int32_t top, int32_t left,
+                        std::string* failure) noexcept {
     try {
         WriteWindowPosition(store, top, left);
         return true;
+    } catch (const StoreWriteFailed& e) {
+        if (failure != nullptr) {
+            *failure = e.what();
+        }
+        return false;
     } catch (const RegistryError&) {
         // Closing goes on: a position that cannot be kept is simply forgotten.
         return false;

@@ -10,7 +10,7 @@ app_bin=${1:?usage: records_e2e.sh PATH/TO/tumbix PATH/TO/tumbix-sim [SHOT_FOLDE
 sim_bin=${2:?usage: records_e2e.sh PATH/TO/tumbix PATH/TO/tumbix-sim [SHOT_FOLDER]}
 shots=${3:-}
 source "$(dirname "$0")/e2e_common.sh"
-e2e_require xdotool xprop import convert
+e2e_require xdotool xprop import convert compare
 
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit
@@ -37,7 +37,7 @@ notice_shown() { notice=$(xdotool search --onlyvisible --name '^Tumbix$' 2>/dev/
 table_shown() { table_window=$(xdotool search --onlyvisible --name '^ハイスコア$' 2>/dev/null | head -1); [ -n "$table_window" ]; }
 # The counter panel while the notice is up, with the notice moved out of its way.
 counters_shot() {
-  xdotool windowmove --sync "$notice" 600 600 >/dev/null 2>&1
+  xdotool windowmove --sync "$notice" 900 800 >/dev/null 2>&1
   sleep 0.3
   eval "$(xdotool getwindowgeometry --shell "$wid")"  # WIDTH, HEIGHT of the client window
   import -window "$wid" "$work/window.png" 2>/dev/null || return 1
@@ -50,6 +50,7 @@ press_in() {
   xdotool key "$2"
 }
 same_picture() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
+not_same_picture() { [ -s "$1" ] && [ -s "$2" ] && ! same_picture "$1" "$2"; }
 
 # --- A game to its end: recorded, entered in the table, the table opened ------------------
 start_app
@@ -62,6 +63,7 @@ for _ in $(seq 40); do
 done
 check "the game ends with its notice" eventually 10 notice_shown
 counters_shot "$work/played.png"
+import -window "$notice" "$work/gameover-notice.png" 2>/dev/null
 press_in "$notice" Return
 check "the table opens once the notice is closed" eventually 10 table_shown
 record=$(ls "$games" 2>/dev/null | head -1)
@@ -73,14 +75,32 @@ if [ -n "$shots" ]; then
   import -window "$table_window" "$shots/highscores.png" 2>/dev/null
 fi
 
-# --- 再生: the chosen row is the new game; its replay ends on the same counters -------------
+# --- 再生: the chosen row is the new game; it can be paused and stepped; its replay ends on the
+# same counters, with the replay's own notice, and the table comes back ---------------------
+window_shot() { import -window "$wid" "$1" 2>/dev/null; }
 press_in "$table_window" Return
 check "the title shows the replay" eventually 10 title_is "Tumbix  -Replay-"
-check "the replayed game ends with its notice" eventually 60 notice_shown
+sleep 0.4
+press_in "$wid" p
+check "P pauses the replay" eventually 5 title_is "Tumbix  -Replay- (一時停止)"
+window_shot "$work/paused-1.png"
+sleep 1.5
+window_shot "$work/paused-2.png"
+check "a paused replay's well holds still" same_picture "$work/paused-1.png" "$work/paused-2.png"
+press_in "$wid" Right
+sleep 0.3
+window_shot "$work/stepped.png"
+check "Right steps on by a landing" not_same_picture "$work/paused-1.png" "$work/stepped.png"
+press_in "$wid" p
+check "the replayed game ends with a notice" eventually 60 notice_shown
 counters_shot "$work/replayed.png"
 check "the replay ends on the recorded counters" same_picture "$work/played.png" "$work/replayed.png"
+import -window "$notice" "$work/replay-notice.png" 2>/dev/null
+check "the notice is the replay's, not the game's" \
+  not_same_picture "$work/gameover-notice.png" "$work/replay-notice.png"
 press_in "$notice" Return
 check "after the replay the title is Idle again" eventually 10 title_is "Tumbix  "
+check "the table comes back after the replay" eventually 10 table_shown
 check "a replay writes no record of its own" [ "$(ls "$games" | wc -l)" = 1 ]
 
 # --- Killed during a game: the record replays to its last landing --------------------------

@@ -336,5 +336,72 @@ TEST_F(SessionTest, AStoppedReplayEndsIncomplete) {
     EXPECT_EQ(wake, Wake{});
 }
 
+TEST_F(SessionTest, AReplayPausesStepsByLandingBothWaysAndChangesItsPace) {
+    // A record of a game of ten drops.
+    MemorySink sink;
+    session.SetRecordSink(&sink);
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
+    const int32_t moves[] = {kVkLeft, 39, 38, kVkLeft, 88, 39, 39, 90, kVkLeft, 38};
+    for (const int32_t key : moves) {
+        Advance(120);
+        wake = session.Input(InputMessage::Key(key), now);
+        Advance(80);
+        wake = session.Input(InputMessage::Key(kVkSpace), now);
+        RunOut();
+    }
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Stop), now);
+    const ReplayScript script = ReadRecord(sink.text);
+
+    // The well after each landing, replayed straight through.
+    std::vector<std::vector<std::string>> atLanding;
+    std::vector<std::string> atEnd;
+    {
+        LogView v;
+        FakeTimer t;
+        Session s(v, t);
+        s.Initialise(now);
+        Now n = now;
+        Wake w = s.StartReplay(script, 1, n);
+        while (s.Replaying() && !s.ReplayOver()) {
+            n.steadyMs += w.ms;
+            w = s.Resume(n);
+            if (!s.InStep() && s.ReplayLanding() == static_cast<int64_t>(atLanding.size())) {
+                atLanding.push_back(DumpLines(s));
+            }
+        }
+        atEnd = DumpLines(s);
+    }
+    ASSERT_GE(atLanding.size(), 10u);
+
+    wake = session.StartReplay(script, 1, now);
+    while (session.ReplayLanding() < 3 || session.InStep()) {
+        Advance(wake.ms);
+        wake = session.Resume(now);
+    }
+    wake = session.PauseReplay(true, now);
+    EXPECT_EQ(wake, Wake{});
+    // Paused, the well stays as it is however long the front end waits.
+    Advance(60'000);
+    wake = session.Resume(now);
+    EXPECT_EQ(DumpLines(session), atLanding[3]);
+    // Forward one landing, back two: each time the well as the straight replay had it.
+    wake = session.StepReplay(+1, now);
+    EXPECT_EQ(session.ReplayLanding(), 4);
+    EXPECT_EQ(DumpLines(session), atLanding[4]);
+    wake = session.StepReplay(-1, now);
+    wake = session.StepReplay(-1, now);
+    EXPECT_EQ(session.ReplayLanding(), 2);
+    EXPECT_EQ(DumpLines(session), atLanding[2]);
+    EXPECT_TRUE(session.ReplayPaused());
+    // Played on at four times the pace: the next drop came 200 ms after its move, now 50.
+    wake = session.SetReplaySpeed(4, now);
+    wake = session.PauseReplay(false, now);
+    EXPECT_EQ(wake.kind, Wake::Kind::After);
+    EXPECT_LE(wake.ms, 30);  // the move came 120 ms after the landing
+    RunOut();
+    ASSERT_EQ(view.replayEnded, std::vector<bool>{true});
+    EXPECT_EQ(DumpLines(session), atEnd);
+}
+
 }  // namespace
 }  // namespace tumbix

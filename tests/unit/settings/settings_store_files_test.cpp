@@ -157,7 +157,7 @@ void KillASaveHalfway(const QString& location) {
     ASSERT_GE(child, 0);
     if (child == 0) {
         QLockFile lock(location + ".lock");
-        QFile part(location + ".AbCdEf");
+        QFile part(location + ".tumbix-save-AbCd3f");
         const bool ok = lock.tryLock(0) && part.open(QIODevice::WriteOnly) &&
                         part.write("[Setup]\nTo") > 0 && part.flush();
         ::_exit(ok ? 0 : 1);  // no destructors: the lock file stays behind
@@ -167,15 +167,26 @@ void KillASaveHalfway(const QString& location) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
+// Only the program's own temporary names go; a user's copies beside the file, however they
+// are named, stay.
 TEST_F(StoreTest, TemporariesOfAKilledSaveAreRemovedAtStart) {
     struct Leftover {
         const char* name;
         bool removed;
     };
     const Leftover cases[] = {
-        {"Tumbix.conf.AbCdEf", true},   {"Tumbix.conf.qwerty", true}, {"Tumbix.conf.AbCdE1", false},
-        {"Tumbix.conf.AbCdEfG", false}, {"Tumbix.conf.bak", false},   {"Other.conf.AbCdEf", false},
-        {"Tumbix.confAbCdEf", false},
+        {"Tumbix.conf.tumbix-save-AbCd3f", true},
+        {"Tumbix.conf.tumbix-save-qwerty", true},
+        {"Tumbix.conf.AbCdEf", false},
+        {"Tumbix.conf.backup", false},
+        {"Tumbix.conf.before", false},
+        {"Tumbix.conf.manual", false},
+        {"Tumbix.conf.qwerty", false},
+        {"Tumbix.conf.tumbix-save-AbCdE", false},
+        {"Tumbix.conf.tumbix-save-AbCdEfG", false},
+        {"Tumbix.conf.tumbix-save-Ab-dEf", false},
+        {"Other.conf.tumbix-save-AbCdEf", false},
+        {"Tumbix.conf.bak", false},
     };
     WriteConf("[Setup]\nTop=5\n");
     KillASaveHalfway(FilePath());
@@ -197,7 +208,7 @@ TEST_F(StoreTest, TemporaryOfASaveThatIsRunningStays) {
     WriteConf("[Setup]\nTop=5\n");
     QLockFile running(FilePath() + ".lock");
     ASSERT_TRUE(running.tryLock(0));
-    QFile part(FilePath() + ".AbCdEf");
+    QFile part(FilePath() + ".tumbix-save-AbCdEf");
     ASSERT_TRUE(part.open(QIODevice::WriteOnly));
     SettingsStore store;
     EXPECT_TRUE(QFile::exists(part.fileName()));

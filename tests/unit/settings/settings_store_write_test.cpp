@@ -25,7 +25,8 @@ TEST_F(StoreTest, ValuesAreStoredAsTextUnderTheirSections) {
     store.WriteString("Sound", "GND", "Standard");
 
     const std::string conf = ReadConf();
-    EXPECT_TRUE(Contains(conf, "[Game]\nBomb=0\nNext=1\n")) << conf;
+    // A new key goes after the last one of its section, in the order they were written.
+    EXPECT_TRUE(Contains(conf, "[Game]\nNext=1\nBomb=0\n")) << conf;
     EXPECT_TRUE(Contains(conf, "[Setup]\nSizeX=80\n")) << conf;
     EXPECT_TRUE(Contains(conf, "[Key]\nKey3=-1\n")) << conf;
     EXPECT_TRUE(Contains(conf, "[Sound]\nEnabeled=1\nGND=Standard\n")) << conf;

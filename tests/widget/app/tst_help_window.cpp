@@ -1,5 +1,7 @@
 // The help window and where the help text is looked up: the current folder, then the data
 // folder installed beside the program; opened by F1 and by the settings dialog's Help button.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -10,10 +12,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "app/data_paths.h"
 #include "app/help_window.h"
 #include "core/game_state.h"
+#include "tests/support/pipe_watch.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
@@ -73,6 +77,7 @@ class TestHelpWindow : public QObject {
     void closes_data();
     void closes();
     void aFileThatCannotBeReadShowsNothing();
+    void hostileFilesAreBoundedAndNeverWaitedOn();
     void f1ShowsTheHelpOfTheCurrentFolder();
     void theSettingsDialogsHelpIsUsableWhileTheDialogIsOpen();
     void keysTypedInTheHelpWindowAreNotPlay();
@@ -208,6 +213,42 @@ void TestHelpWindow::closes() {
 void TestHelpWindow::aFileThatCannotBeReadShowsNothing() {
     QVERIFY(HelpWindow::Open(folder_->filePath("missing/Tumbix.txt"), nullptr) == nullptr);
     QCOMPARE(HelpWindowCount(), 0);
+}
+
+// A 2 GB sparse file (NUL bytes in one line), a pipe and a link to a device that never ends:
+// the pipe and the device show nothing and are never opened; the sparse file shows its first
+// part at once, its NULs replaced and its line broken.
+void TestHelpWindow::hostileFilesAreBoundedAndNeverWaitedOn() {
+    const QString sparse = folder_->filePath("sparse.txt");
+    {
+        QFile file(sparse);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64{2} << 30));
+    }
+    const QString fifo = folder_->filePath("fifo.txt");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = folder_->filePath("zero.txt");
+    QVERIFY(QFile::link("/dev/zero", zero));
+    {
+        const PipeWatch watch(QFile::encodeName(fifo).toStdString());
+        QVERIFY(HelpWindow::Open(fifo, nullptr) == nullptr);
+        QVERIFY(!watch.Opened());
+    }
+    QVERIFY(HelpWindow::Open(zero, nullptr) == nullptr);
+    QCOMPARE(HelpWindowCount(), 0);
+
+    HelpWindow* help = HelpWindow::Open(sparse, nullptr);
+    QVERIFY(help != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+    const QString text = help->textView()->toPlainText();
+    QVERIFY(!text.isEmpty());
+    QVERIFY2(text.size() <= 300 * 1024, qPrintable(QString::number(text.size())));
+    QVERIFY(!text.contains(QChar(0)));
+    qsizetype longest = 0;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        longest = std::max(longest, line.size());
+    }
+    QVERIFY2(longest <= 1000, qPrintable(QString::number(longest)));
 }
 
 void TestHelpWindow::f1ShowsTheHelpOfTheCurrentFolder() {

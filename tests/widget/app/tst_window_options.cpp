@@ -1,4 +1,7 @@
 // What the window does with hand-written option files, and the position it stores at close.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "tests/widget/app/window_fixture.h"
@@ -25,6 +28,7 @@ class TestWindowOptions : public QObject {
     void closeDuringALongWaitEndsAtOnce();
     void positionIsRestoredAndWrittenAtClose_data();
     void positionIsRestoredAndWrittenAtClose();
+    void failedSaveAtCloseIsToldWhereThePlayerClosed();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -228,6 +232,33 @@ void TestWindowOptions::positionIsRestoredAndWrittenAtClose() {
     QVERIFY2(conf.contains("[Setup]"), conf.constData());
     QVERIFY2(conf.contains("Top=" + QByteArray::number(movedTo.y()) + "\n"), conf.constData());
     QVERIFY2(conf.contains("Left=" + QByteArray::number(movedTo.x()) + "\n"), conf.constData());
+}
+
+// The configuration folder's place is taken by a file: the close's save fails. The player who
+// closed the window is told in a message box; a close for a signal or the session's end shows
+// nothing (stderr only).
+void TestWindowOptions::failedSaveAtCloseIsToldWhereThePlayerClosed() {
+    const QString folder = QFileInfo(config_->FilePath()).absolutePath();
+    QVERIFY(QDir(folder).removeRecursively());
+    QFile blocker(folder);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    {
+        ModalCloser closer;
+        auto window = ShowWindow();
+        window->close();
+        QVERIFY(!window->isVisible());
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts[0].startsWith(QStringLiteral("設定を保存できませんでした\n")),
+                 qPrintable(closer.texts[0]));
+    }
+    {
+        ModalCloser closer;
+        auto window = ShowWindow();
+        window->CloseWithoutQuestions();
+        QVERIFY(!window->isVisible());
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join('|')));
+    }
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowOptions)

@@ -11,6 +11,7 @@
 
 #include "app/high_score_window.h"
 #include "session/verify.h"
+#include "tests/support/small_disk.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;
@@ -75,9 +76,11 @@ class TestWindowRecords : public QObject {
     void stopAndExitEndTheRecordWithoutAnEntry();
     void replayEndsOnTheRecordedCounters();
     void replayTakesNoInputButStop();
+    void aPausedReplayHoldsStillAndStepsByLanding();
     void recordsOfTheLastReleaseReplayToTheirEnd_data();
     void recordsOfTheLastReleaseReplayToTheirEnd();
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
+    void fullDiskAtGameOverKeepsTheTable();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -108,7 +111,16 @@ void TestWindowRecords::gameOverIsRecordedAndEntersTheTable() {
     QCOMPARE(shown->table()->currentRow(), 0);
     QVERIFY(shown->table()->item(0, 1)->font().bold());
     QCOMPARE(shown->table()->item(0, 3)->text(), window->counterBox(Counter::Kazu)->text());
-    QCOMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+    QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+
+    // The check runs off the window thread: the table opens at once with the row unchecked,
+    // and the result comes in later.
+    CloseTables();
+    window->ShowHighScores();
+    shown = ShownTable();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));
+    QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
 }
 
 void TestWindowRecords::stopAndExitEndTheRecordWithoutAnEntry_data() {
@@ -162,7 +174,11 @@ void TestWindowRecords::replayEndsOnTheRecordedCounters() {
     QVERIFY(finished.wait(30000));
     QCOMPARE(finished[0][0].toBool(), true);
     QCOMPARE(finished[0][1].toString(), recorded);
-    QCOMPARE(closer.texts, QStringList{"   GameOver!"});
+    // The replay's own notice, not the game's; then the table, with the replayed game chosen.
+    QCOMPARE(closer.texts, QStringList{"再生終了"});
+    QTRY_VERIFY(ShownTable() != nullptr);
+    QCOMPARE(ShownTable()->table()->currentRow(), 0);
+    CloseTables();
     // Afterwards: as after Stop, in the player's own options.
     QVERIFY(!window->Replaying());
     QCOMPARE(window->windowTitle(), Title(GameState::Idle));
@@ -215,14 +231,57 @@ void TestWindowRecords::replayTakesNoInputButStop() {
     QTRY_VERIFY(window->game().State() == GameState::Playing);
     const PiecePosition before = window->game().position();
     QTest::keyClick(window->windowHandle(), Qt::Key_Left);
-    Trigger(*window, "Pause");
     QCOMPARE(window->game().position().x, before.x);
     QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay-"));
+    // Pause holds the replay rather than the game; Stop ends it.
+    Trigger(*window, "Pause");
+    QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay- (一時停止)"));
     Trigger(*window, "Stop");
     QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished[0][0].toBool(), false);
     QCOMPARE(window->windowTitle(), Title(GameState::Idle));
     QCOMPARE(Records(services).size(), 1);
+    CloseTables();
+}
+
+void TestWindowRecords::aPausedReplayHoldsStillAndStepsByLanding() {
+    config_->Write("[Setup]\nSizeX=3\nSizeY=21\n");
+    TestServices services;
+    auto window = ShowWindow(services);
+    Trigger(*window, "Start");
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->InStep(), 10000);
+        QTest::qWait(150);
+    }
+    Trigger(*window, "Stop");
+    CloseTables();
+
+    window->StartReplay(Records(services).value(0), 1);
+    QVERIFY(window->replayBar()->isVisible());
+    const uint64_t landingsBefore = window->game().LandingCount();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->game().LandingCount() == landingsBefore + 1 && !window->InStep(), 10000);
+    QTest::keyClick(window->windowHandle(), Qt::Key_P);
+    QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay- (一時停止)"));
+    const QImage held = window->wellCanvas()->grab().toImage();
+    const uint64_t landings = window->game().LandingCount();
+    QTest::qWait(1500);  // the drops came 150 ms apart: several would have landed by now
+    QCOMPARE(window->game().LandingCount(), landings);
+    QCOMPARE(window->wellCanvas()->grab().toImage(), held);
+    // Right: one landing on, drawn; Left: back to where it was.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    QCOMPARE(window->game().LandingCount() - landingsBefore, landings - landingsBefore + 1);
+    QVERIFY(window->wellCanvas()->grab().toImage() != held);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Left);
+    QCOMPARE(window->wellCanvas()->grab().toImage(), held);
+    // Escape ends the replay (and leaves the window where it is).
+    QSignalSpy finished(window.get(), &MainWindow::replayFinished);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    QCOMPARE(finished.size(), 1);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(!window->replayBar()->isVisible());
+    CloseTables();
 }
 
 void TestWindowRecords::brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked() {
@@ -249,9 +308,40 @@ void TestWindowRecords::brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked() {
     HighScoreWindow* shown = ShownTable();
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->table()->item(0, 1)->text(), QString("90000"));
+    QTRY_COMPARE(shown->table()->item(1, 8)->text(), QString("済"));
     QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));  // its record is missing
-    QCOMPARE(shown->table()->item(1, 8)->text(), QString("済"));
-    QCOMPARE(shown->table()->currentRow(), 1);  // the new game ranks second
+    QCOMPARE(shown->table()->currentRow(), 1);                        // the new game ranks second
+}
+
+// A game over on a full data folder: the table keeps every byte it had and no temporary file
+// is left; the game goes on to its end all the same.
+void TestWindowRecords::fullDiskAtGameOverKeepsTheTable() {
+    TestServices services;
+    const std::string folder = QFile::encodeName(services.data->path()).toStdString();
+    if (const auto why = MountSmallDisk(folder, 64 * 1024)) {
+        QSKIP(why->c_str());
+    }
+    const QString tablePath = services.data->path() + "/highscores.txt";
+    const QByteArray table = "1\t0\t1\t0\t8\t25\t1\t2026-01-02 03:04:05\tgone.tsim\n";
+    {
+        QFile file(tablePath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(table);
+    }
+    QVERIFY(QDir().mkpath(services.data->path() + "/games"));
+    QVERIFY(FillDisk(folder, 0));
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    auto window = ShowWindow(services);
+    Trigger(*window, "Start");
+    DropToGameOver(*window);
+    CloseTables();
+    QFile file(tablePath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), table);
+    const QStringList left = QDir(services.data->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, (QStringList{"filler", "highscores.txt"}));
+    window.reset();
+    UnmountSmallDisk(folder);
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)

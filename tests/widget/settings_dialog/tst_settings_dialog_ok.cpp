@@ -1,10 +1,11 @@
-// The settings dialog's way out: OK writing every option as text and into the record, the
-// design reloaded only when it changed, failed writes swallowed, and every other way out
-// writing nothing; the dialog is gone after each.
+// The settings dialog's way out: OK writing what the player changed as text and into the
+// record, the design reloaded only when it changed, a failed write told in a message box, and
+// every other way out writing nothing; the dialog is gone after each.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -59,8 +60,9 @@ class TestSettingsDialogOk : public QObject {
     void okWithoutADesignChangeKeepsTheImages();
     void enterActivatesOk();
     void keyWithoutAnItemIsStoredAsMinusOne();
-    void failingStoreIsSwallowed_data();
-    void failingStoreIsSwallowed();
+    void untouchedOptionsKeepWhatTheFileHolds();
+    void failingStoreIsTold_data();
+    void failingStoreIsTold();
     void otherWaysOutWriteNothing_data();
     void otherWaysOutWriteNothing();
 
@@ -150,13 +152,47 @@ void TestSettingsDialogOk::keyWithoutAnItemIsStoredAsMinusOne() {
 
 // The store cannot be written even by root when its file's place is taken by a folder, or
 // its folder's place by a file.
-void TestSettingsDialogOk::failingStoreIsSwallowed_data() {
+// Another instance saved Wait=250 after this one read Wait=400, and Level=9 was written by hand
+// below the odds spinner's range: an OK that changes only the width keeps both as the file
+// has them (the options it lacks are filled in), and so does an OK that changes nothing.
+void TestSettingsDialogOk::untouchedOptionsKeepWhatTheFileHolds() {
+    QDir().mkpath(fx.Home() + "/Kelpor");
+    const auto write = [&](const char* text) {
+        QFile file(fx.ConfPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("[Setup]\nWait=400\n[Game]\nLevel=9\n");
+    SettingsRecord record;
+    LoadOptions(fx.Store(), record);
+    QCOMPARE(record.Level, 9);
+    QPointer<SettingsDialog> dialog = fx.Open(record);
+    write("[Setup]\nWait=250\n[Game]\nLevel=9\n");
+    QTest::mouseClick(Spinner(dialog, "widthSpinner")->UpButton(), Qt::LeftButton);
+    ClickOk(dialog);
+    QMap<QString, QString> conf = fx.ReadConf();
+    QCOMPARE(conf.value("Setup/Wait"), QStringLiteral("250"));
+    QCOMPARE(conf.value("Game/Level"), QStringLiteral("9"));
+    QCOMPARE(conf.value("Setup/SizeX"), QStringLiteral("9"));
+    QCOMPARE(conf.value("Key/Key1"), QStringLiteral("2"));
+    QCOMPARE(record.SizeX, 9);
+    QCOMPARE(record.Level, 9);
+
+    write("; by hand\n[Setup]\nWait=300\nSizeX=9\n[Game]\nLevel=9\n");
+    dialog = fx.Open(record);
+    ClickOk(dialog);
+    conf = fx.ReadConf();
+    QCOMPARE(conf.value("Setup/Wait"), QStringLiteral("300"));
+    QCOMPARE(conf.value("Game/Level"), QStringLiteral("9"));
+}
+
+void TestSettingsDialogOk::failingStoreIsTold_data() {
     QTest::addColumn<bool>("fileIsAFolder");
     QTest::newRow("file is a folder") << true;
     QTest::newRow("folder is a file") << false;
 }
 
-void TestSettingsDialogOk::failingStoreIsSwallowed() {
+void TestSettingsDialogOk::failingStoreIsTold() {
     QFETCH(bool, fileIsAFolder);
     if (fileIsAFolder) {
         QVERIFY(QDir().mkpath(fx.ConfPath()));
@@ -167,9 +203,16 @@ void TestSettingsDialogOk::failingStoreIsSwallowed() {
     SettingsRecord record;
     QPointer<SettingsDialog> dialog = fx.Open(record);
     ChangeEverything(dialog);
+    QString told;
+    WhenShown<QMessageBox>(dialog, [&](QMessageBox* box) {
+        told = box->text();
+        box->accept();
+    });
     ClickOk(dialog);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    // The player is told where they acted: the file was not written.
+    QVERIFY2(told.startsWith(QStringLiteral("設定を保存できませんでした\n")), qPrintable(told));
     // The record takes the new options all the same, but the design stays as it was.
     QCOMPARE(record.SizeX, 12);
     QCOMPARE(record.Sound, false);
