@@ -20,10 +20,27 @@ int Nearest(int value, std::span<const int> choices) {
 
 }  // namespace
 
+bool ZoomFits(int zoom, const ZoomedWindow& window, int areaWidth, int areaHeight) {
+    return window.clientWidth * zoom + window.fixedWidth <= areaWidth &&
+           window.clientHeight * zoom + window.fixedHeight <= areaHeight;
+}
+
+int ZoomToShow(int chosen, const ZoomedWindow& window, int areaWidth, int areaHeight) {
+    const int wanted = chosen == 0 ? kZooms.back() : chosen;
+    for (auto zoom = kZooms.rbegin(); zoom != kZooms.rend(); ++zoom) {
+        if (*zoom <= wanted && ZoomFits(*zoom, window, areaWidth, areaHeight)) {
+            return *zoom;
+        }
+    }
+    return kZooms.front();
+}
+
 ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     const ComfortOptions defaults;
     ComfortOptions options;
-    options.zoom = Nearest(store.ReadInteger("Setup", "Zoom", defaults.zoom), kZooms);
+    if (store.ReadText("Setup", "Zoom")) {
+        options.zoom = Nearest(store.ReadInteger("Setup", "Zoom", kZooms.front()), kZooms);
+    }
     options.ownRepeat = store.ReadBool("Setup", "OwnKeyRepeat", defaults.ownRepeat);
     options.repeatDelayMs = Nearest(
         store.ReadInteger("Setup", "KeyRepeatDelay", defaults.repeatDelayMs), kRepeatDelays);
@@ -41,7 +58,8 @@ void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noe
             {"Setup", "KeyRepeatDelay", IntegerText(options.repeatDelayMs)},
             {"Setup", "KeyRepeatInterval", IntegerText(options.repeatIntervalMs)},
         };
-        store.WriteAll(values);
+        // Until the player chooses a zoom, each start picks the largest its screen holds.
+        store.WriteAll(std::span(values).subspan(options.zoom == 0 ? 1 : 0));
     } catch (const RegistryError&) {
         // Kept for this run only.
     }

@@ -10,7 +10,8 @@ namespace tumbix {
 class SettingsStore;
 
 struct ComfortOptions {
-    int zoom = 1;               // the well, the preview and the counters drawn 1 to 4 times
+    int zoom = 0;               // the well, the preview and the counters drawn 1 to 4 times as
+                                // the player chose; 0 before any choice: the largest that fits
     bool ownRepeat = false;     // held move and drop keys repeat at the game's pace, not the
                                 // desktop's
     int repeatDelayMs = 200;    // from the press to the first repeat
@@ -22,9 +23,24 @@ inline constexpr std::array<int, 4> kZooms = {1, 2, 3, 4};
 inline constexpr std::array<int, 5> kRepeatDelays = {150, 200, 250, 300, 400};
 inline constexpr std::array<int, 4> kRepeatIntervals = {30, 50, 70, 100};
 
+// The window's outer size at a zoom: the client area grows with the zoom, the menu bar and
+// the window manager's frame do not.
+struct ZoomedWindow {
+    int clientWidth = 0;  // the client area at 1x
+    int clientHeight = 0;
+    int fixedWidth = 0;   // the frame's edges
+    int fixedHeight = 0;  // the menu bar and the frame's edges
+};
+
+// Whether the whole window at the zoom fits an area of the given size.
+bool ZoomFits(int zoom, const ZoomedWindow& window, int areaWidth, int areaHeight);
+// The zoom the window is shown at: the chosen one (0 for none: the largest offered), or the
+// largest smaller one that fits the area when it does not; 1 when not even that fits.
+int ZoomToShow(int chosen, const ZoomedWindow& window, int areaWidth, int areaHeight);
+
 // Stored under keys of their own in Setup: Zoom, OwnKeyRepeat, KeyRepeatDelay and
 // KeyRepeatInterval; a hand-edited value outside what the menu offers reads as the nearest it
-// offers.
+// offers. A zoom never chosen is not written.
 ComfortOptions LoadComfortOptions(const SettingsStore& store);
 // Stores them in one write; a store that cannot be written is let be (the choice still holds
 // until the program ends).

@@ -257,4 +257,8 @@ void PrepareApplication(QCoreApplication& app) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBIX_APP_ID));
 }
 
+bool PlatformPlacesWindows(const QString& platformName) {
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
+
 }  // namespace tumbix

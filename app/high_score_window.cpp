@@ -85,6 +85,12 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     AddExportButton(buttons);
 }
 
+void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marked) {
+    rows_ = std::move(rows);
+    Fill(marked);
+    export_->setEnabled(replay_->isEnabled());
+}
+
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
     for (size_t r = 0; r < kHighScoreRows; ++r) {
         QStringList cells;

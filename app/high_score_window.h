@@ -28,6 +28,8 @@ class HighScoreWindow : public QDialog {
         bool verified = false;
     };
     HighScoreWindow(std::vector<Row> rows, std::optional<size_t> marked, QWidget* parent);
+    // Shows the table anew: after a game that entered it, marked is its rank.
+    void SetRows(std::vector<Row> rows, std::optional<size_t> marked);
 
     QTableWidget* table() const { return table_; }
     QPushButton* replayButton() const { return replay_; }

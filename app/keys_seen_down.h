@@ -20,9 +20,9 @@ class KeysSeenDown {
     bool Accept(int32_t key, bool press, bool autoRepeat, uint64_t time) {
         if (press) {
             const auto unseen = releasedUnseen_.find(key);
-            const bool held = autoRepeat ? down_.count(key) == 0
-                                         : unseen != releasedUnseen_.end() && time != 0 &&
-                                               unseen->second == time;
+            const bool held =
+                autoRepeat ? down_.count(key) == 0
+                           : unseen != releasedUnseen_.end() && time != 0 && unseen->second == time;
             if (held) {
                 return false;
             }

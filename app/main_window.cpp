@@ -19,9 +19,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/command_line.h"
 #include "app/data_paths.h"
 #include "app/gothic_font.h"
 #include "app/help_window.h"
+#include "app/high_score_window.h"
 #include "app/joystick_poller.h"
 #include "app/sdl_loader.h"
 #include "app/window_title.h"
@@ -152,6 +154,7 @@ void MainWindow::FormCreate() {
     session_.SetRecordSink(this);
     session_.Initialise(NowTime());
     setWindowTitle(TitleText(game().State()));
+    UpdateCommandStates();
     BuildTrayMenu();
     game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 
@@ -161,15 +164,24 @@ void MainWindow::FormCreate() {
 
     tiles_.LoadPieceImages(DesignOfStored(settings().Bmp));
     game().ResetBoard();
+    FitZoomToScreen();
 }
 
 void MainWindow::PlaceWindow() {
-    // Centred by default, for the window's designed size: the default well plus the menu.
+    // Centred by default, for the window's designed size: the default well plus the menu, at
+    // the zoom it will be shown at there.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const WindowLayout designed = LayoutFor(8, 25);
+    const ZoomedWindow designed = ZoomExtent({8, 25});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int z = ZoomToShow(comfort_.zoom, designed, area.width(), area.height());
     const Rect centred =
-        CentredIn({screen.x(), screen.y(), screen.width(), screen.height()}, designed.clientWidth,
-                  designed.clientHeight + layout()->menuBar()->sizeHint().height());
+        CentredIn({screen.x(), screen.y(), screen.width(), screen.height()},
+                  designed.clientWidth * z, designed.clientHeight * z + designed.fixedHeight);
+    // Where the window system places windows itself (native Wayland), the stored place is
+    // neither used nor overwritten with a position that cannot be known.
+    if (!PlatformPlacesWindows(QGuiApplication::platformName())) {
+        return;
+    }
     const WindowPosition pos = ReadWindowPosition(*store_, centred.top, centred.left);
     placedAt_ = QPoint(pos.Left, pos.Top);
     move(*placedAt_);
@@ -234,11 +246,15 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
         return group;
     };
     QMenu* zoom = menu->addMenu(QStringLiteral("表示の大きさ(&Z)"));
-    choices(zoom, kZooms, comfort_.zoom, QStringLiteral("%1倍"), [this](int z) { SetZoom(z); });
+    choices(zoom, kZooms, zoom_, QStringLiteral("%1倍"), [this](int z) { SetZoom(z); });
+    // A greyed zoom says why it cannot be chosen.
+    zoom->setToolTipsVisible(true);
+    connect(zoom, &QMenu::aboutToShow, this, &MainWindow::UpdateZoomChoices);
     const QList<QAction*> zooms = zoom->actions();
     for (int i = 0; i < zooms.size(); ++i) {
         zooms[i]->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
         addAction(zooms[i]);
+        zoomActions_[static_cast<size_t>(i)] = zooms[i];
     }
 
     QMenu* repeat = menu->addMenu(QStringLiteral("キーリピート(&R)"));
@@ -280,7 +296,7 @@ void MainWindow::BuildClientArea() {
 
     wellCanvas_ = new TileCanvas(clientArea_);
     previewCanvas_ = new TileCanvas(clientArea_);
-    previewCanvas_->SetBoxSize(48, 48, comfort_.zoom);
+    previewCanvas_->SetBoxSize(48, 48, zoom_);
 
     counterPanel_ = new EtchedPanel(clientArea_);
     counterPanel_->setFont(GothicFont(17, false));
@@ -353,6 +369,10 @@ void MainWindow::RunMenuCommand(Command command) {
         case Command::Start: {
             const bool fresh = game().State() == GameState::Idle;
             if (fresh) {
+                // A new game is played, not watched from under the table.
+                if (highScores_) {
+                    highScores_->close();
+                }
                 // The pointer goes to the right of the well, out of the player's way.
                 QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
             }
@@ -389,6 +409,19 @@ void MainWindow::RunMenuCommand(Command command) {
     }
 }
 
+void MainWindow::UpdateCommandStates() {
+    // A replay takes Stop and Pause alone; the table, the settings, the help and the about box
+    // wait for a game's end; Pause needs a game.
+    const bool replaying = session_.Replaying();
+    const bool idle = game().State() == GameState::Idle;
+    for (const Command command :
+         {Command::HighScores, Command::Settings, Command::Help, Command::About}) {
+        action(command)->setEnabled(idle && !replaying);
+    }
+    action(Command::Start)->setEnabled(!replaying);
+    action(Command::Pause)->setEnabled(replaying || !idle);
+}
+
 void MainWindow::ApplicationActivated(bool active) {
     if (!active) {
         repeater_->ReleaseAll();  // the keys' releases go to another program now
@@ -403,9 +436,11 @@ void MainWindow::ShowAbout() {
     if (settings().Sound) {
         Beep(BeepKind::Information);
     }
-    RunModal([this] {
-        CenteredMessageDlg(this, Str(kStrAbout), MessageType::Custom, QMessageBox::Ok, 0);
-    });
+    // The table's text as it stands, then where the project lives.
+    const QString text =
+        Str(kStrAbout) + QStringLiteral("\r\n\r\n  ") + QStringLiteral(TUMBIX_HOME_URL);
+    RunModal(
+        [this, &text] { CenteredMessageDlg(this, text, MessageType::Custom, QMessageBox::Ok, 0); });
 }
 
 void MainWindow::ShowHelp() {
@@ -453,7 +488,8 @@ void MainWindow::FormClose() {
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
     std::string failure;  // Top first, then Left; a store that cannot be used is forgotten
-    if (!SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
+    if (PlatformPlacesWindows(QGuiApplication::platformName()) &&
+        !SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
         // The player closed the window: they are told there that the file was kept as it was.
         CenteredMessageDlg(
             this,

@@ -47,6 +47,7 @@ class QMenu;
 namespace tumbix {
 
 class EtchedPanel;
+class HighScoreWindow;
 class JoystickPoller;
 class SoundEffects;
 
@@ -110,9 +111,15 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     // position that cannot be saved is told on stderr only.
     void CloseWithoutQuestions();
     // Draws the well, the preview and the counters zoom (1 to 4) times as big; kept for the
-    // next start.
+    // next start. The menu offers only the zooms whose window fits the screen.
     void SetZoom(int zoom);
-    int Zoom() const { return comfort_.zoom; }
+    // The zoom the window is shown at.
+    int Zoom() const { return zoom_; }
+    // The zoom the player chose and the store keeps (0 before any choice), which a smaller
+    // screen may show smaller.
+    int ChosenZoom() const { return comfort_.zoom; }
+    // The zoom menu's choice for a zoom, 1 to 4.
+    QAction* zoomAction(int zoom) const { return zoomActions_[static_cast<size_t>(zoom - 1)]; }
     // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
     void SetKeyRepeat(bool own, int delayMs, int intervalMs);
     // Opens the high-score table; marked: the rank of a game that just entered it.
@@ -166,10 +173,26 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void KeepOnScreen();
     // Places the client area's controls for the well's size at the zoom.
     void PlaceControls();
+    // Shows the window at a zoom, the stored choice untouched.
+    void ShowZoom(int zoom);
+    // Shows the chosen zoom, or the largest that fits the window's screen when it does not.
+    void FitZoomToScreen();
+    // Greys the zooms whose window does not fit the screen, and checks the one shown.
+    void UpdateZoomChoices();
+    // The window's size at each zoom, for the well of this size.
+    ZoomedWindow ZoomExtent(Point wellSize) const;
+    // The area the window may cover: the available area of the screen it is on.
+    QRect AvailableArea() const;
     void BuildComfortMenu(QMenu* menu);
+    // Escape, or a key whose stored action is Escape's: pause and minimise.
+    bool IsBossKey(int32_t vk) const;
+    // The key went to the main window itself, with no menu, popup or dialog open over it.
+    bool NothingOverTheWindow(const QObject* receiver) const;
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
     void RunMenuCommand(Command command);
+    // Greys the commands that cannot act in the current state, and offers the others.
+    void UpdateCommandStates();
     void AppMessage(QObject* receiver, QEvent* event);
     // Lets the sound output get ready before the first sound is asked for.
     void PrepareSound();
@@ -245,9 +268,12 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     std::array<QLabel*, 4> counterLabels_{};
     std::array<QAction*, 8> actions_{};
     ComfortOptions comfort_;
+    int zoom_ = 1;  // the zoom shown
+    std::array<QAction*, 4> zoomActions_{};
     KeyRepeater* repeater_ = nullptr;
     Point wellSize_{8, 25};  // in cells, as the last board reset fitted the layout
     QMenu* trayMenu_ = nullptr;
+    QPointer<HighScoreWindow> highScores_;  // the one high-score table, while it is open
     QSystemTrayIcon* tray_ = nullptr;
 
     std::function<std::unique_ptr<SoundPlayer>()> openSound_;
@@ -281,6 +307,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     bool quietClose_ = false;  // no message box at the close: nobody is there to read it
     bool active_ = false;
     bool keepOnScreenPending_ = true;  // a frame check is due: at start, after a fit
+    bool zoomFitsFrame_ = false;       // the zoom shown was fitted with the window's frame
     // Where the window's frame was placed at start, until the window manager's frame is known.
     std::optional<QPoint> placedAt_;
 };

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -24,6 +25,13 @@
 
 namespace tumbix {
 
+namespace {
+
+// The room a line edit leaves between its frame and its text, on either side.
+constexpr int kLineEditMargin = 2;
+
+}  // namespace
+
 void MainWindow::DrawTile(int32_t x, int32_t y, int32_t k) {
     wellCanvas_->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, wellCanvas_->Scale()));
 }
@@ -41,15 +49,19 @@ void MainWindow::FillPreviewBlack() {
 }
 
 void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
+    const bool newSize = wellSize_.x != sizeX || wellSize_.y != sizeY;
     wellSize_ = {sizeX, sizeY};
     const WindowLayout l = LayoutFor(sizeX, sizeY);
-    wellCanvas_->SetBoxSize(l.well.width, l.well.height, comfort_.zoom);
+    wellCanvas_->SetBoxSize(l.well.width, l.well.height, zoom_);
     PlaceControls();
+    if (newSize) {
+        FitZoomToScreen();  // a bigger well may not fit the screen at this zoom any more
+    }
 }
 
 void MainWindow::PlaceControls() {
     // The layout's rules at 1x, every place and size times the zoom.
-    const int z = comfort_.zoom;
+    const int z = zoom_;
     const WindowLayout l = LayoutFor(wellSize_.x, wellSize_.y);
     clientArea_->setFixedSize(l.clientWidth * z, l.clientHeight * z);
     bevel_->setGeometry(0, 0, l.clientWidth * z, l.clientHeight * z);
@@ -67,6 +79,11 @@ void MainWindow::PlaceControls() {
         const Rect& box = places.counter[i];
         counterBoxes_[i]->setGeometry(box.left * z, box.top * z, box.width * z, box.height * z);
         counterBoxes_[i]->setFont(GothicFont(15 * z, true));
+        // The box's frame and its inner margin keep their size at every zoom: the text's
+        // inset grows by the rest, so the digits sit in their box as they do at 1x.
+        const int inset = (z - 1) * (kLineEditMargin + counterBoxes_[i]->style()->pixelMetric(
+                                                           QStyle::PM_DefaultFrameWidth));
+        counterBoxes_[i]->setTextMargins(inset, 0, 0, 0);
     }
     bevel_->raise();
     // A bigger well grows the window right and down from its corner: keep it on the screen.
@@ -74,16 +91,11 @@ void MainWindow::PlaceControls() {
 }
 
 void MainWindow::SetZoom(int zoom) {
-    if (zoom == comfort_.zoom) {
-        return;
+    if (zoom != comfort_.zoom) {
+        comfort_.zoom = zoom;
+        SaveComfortOptions(*store_, comfort_);
     }
-    comfort_.zoom = zoom;
-    // The canvases keep their pictures, enlarged or reduced: a game under way, even one
-    // waiting in a chain, goes on as it was.
-    wellCanvas_->SetZoom(zoom);
-    previewCanvas_->SetZoom(zoom);
-    PlaceControls();
-    SaveComfortOptions(*store_, comfort_);
+    ShowZoom(zoom);
 }
 
 void MainWindow::SetCounterText(Counter counter, const std::string& text) {
@@ -117,6 +129,7 @@ void MainWindow::Beep(BeepKind kind) {
 
 void MainWindow::ShowState(GameState state) {
     setWindowTitle(session_.Replaying() ? ReplayTitleText() : TitleText(state));
+    UpdateCommandStates();
 }
 
 void MainWindow::ShowGameOver() {
@@ -179,22 +192,22 @@ void MainWindow::KeepOnScreen() {
     if (!keepOnScreenPending_ || !isVisible() || isMinimized()) {
         return;
     }
-    const QRect frame = frameGeometry();
     // Framed now, or framed never (a platform without decorations): this check is the one.
-    if (frame != geometry() || QGuiApplication::platformName() == QLatin1String("offscreen")) {
+    if (frameGeometry() != geometry() ||
+        QGuiApplication::platformName() == QLatin1String("offscreen")) {
         keepOnScreenPending_ = false;
+        if (!zoomFitsFrame_) {
+            // The zoom was chosen for the window without its frame: the frame may not fit.
+            zoomFitsFrame_ = true;
+            FitZoomToScreen();
+        }
     }
-    QScreen* screen = QGuiApplication::screenAt(frame.center());
-    if (screen == nullptr) {
-        screen = QGuiApplication::screenAt(frame.topLeft());
-    }
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();  // wholly off every screen
-    }
-    if (screen == nullptr) {
+    UpdateZoomChoices();
+    const QRect frame = frameGeometry();
+    const QRect area = AvailableArea();
+    if (area.isEmpty()) {
         return;
     }
-    const QRect area = screen->availableGeometry();
     const Point at = KeepInside({frame.x(), frame.y(), frame.width(), frame.height()},
                                 {area.x(), area.y(), area.width(), area.height()});
     if (at.x != frame.x() || at.y != frame.y()) {
@@ -277,6 +290,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == windowHandle() &&
         (event->type() == QEvent::Expose || event->type() == QEvent::Move)) {
         SettlePlacement();
+        UpdateZoomChoices();  // moved to another screen, the zooms on offer may differ
     }
     if (watched == windowHandle() && event->type() == QEvent::Resize) {
         // The window changes size only by a layout fit (a new well size, a zoom), and the
@@ -326,15 +340,21 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
         return;
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
-    // A replay takes no play input; its own keys act on the main window only.
+    // A replay takes no play input; its own keys act on the main window only, with nothing
+    // open over it.
     if (session_.Replaying()) {
-        if (press && receiver == windowHandle()) {
+        if (press && NothingOverTheWindow(receiver)) {
             ReplayKey(key.key());
         }
         return;
     }
     const int32_t vk = VirtualKeyOf(key);
     if (vk == 0 || !keysSeen_.Accept(vk, press, key.isAutoRepeat(), key.timestamp())) {
+        return;
+    }
+    // The boss key belongs to the main window alone: an Escape that a menu, a popup or a
+    // dialog takes to close itself only closes it.
+    if (press && IsBossKey(vk) && !NothingOverTheWindow(receiver)) {
         return;
     }
     // With the game's own repeat, the desktop's repeats of a move or drop key are let go:
@@ -352,6 +372,17 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     if (press) {
         PlayerInput(InputMessage::Key(vk));
     }
+}
+
+bool MainWindow::IsBossKey(int32_t vk) const {
+    return vk == kVkEscape || ActionOfKey(vk, session_.settings()) == KeyAction::PauseMinimise;
+}
+
+bool MainWindow::NothingOverTheWindow(const QObject* receiver) const {
+    // An open menu or popup takes its keys through the window that has the focus, the main
+    // window's own: the open popup tells them apart.
+    return receiver == windowHandle() && QApplication::activePopupWidget() == nullptr &&
+           QApplication::activeModalWidget() == nullptr;
 }
 
 bool MainWindow::Repeatable(int32_t vk) const {

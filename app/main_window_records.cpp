@@ -95,12 +95,20 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
     for (const HighScore& row : scores) {
         rows.push_back({row, false});
     }
-    auto* window = new HighScoreWindow(std::move(rows), marked, this);
+    // One table: an open one is brought up to date and to the front.
+    if (highScores_) {
+        highScores_->SetRows(std::move(rows), marked);
+    } else {
+        highScores_ = new HighScoreWindow(std::move(rows), marked, this);
+        connect(highScores_, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
+    }
+    HighScoreWindow* window = highScores_;
     window->SetExportSource(records_.GamesFolder(), comfort_.zoom);
     VerifyInBackground(window, records_, std::move(scores),
                        [window](size_t row, bool verified) { window->SetVerified(row, verified); });
-    connect(window, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
-    window->show();
+    highScores_->show();
+    highScores_->raise();
+    highScores_->activateWindow();
 }
 
 void MainWindow::BuildReplayBar() {
@@ -228,6 +236,7 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
     replayBack_->setEnabled(false);
     replayForward_->setEnabled(false);
     replayBar_->show();
+    UpdateCommandStates();
 }
 
 void MainWindow::ReplayEnded(bool complete) {
@@ -254,6 +263,7 @@ void MainWindow::LeaveReplay(bool complete) {
     session_.LeaveReplay();
     replayBar_->hide();
     setWindowTitle(TitleText(game().State()));
+    UpdateCommandStates();
     emit replayFinished(complete, counters);
     if (closed_) {
         return;

@@ -18,7 +18,7 @@ source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit
 
 mkdir -p "$work/home" "$work/config/Kelpor"
-printf '[Setup]\nSizeY=21\n' >"$work/config/Kelpor/Tumbix.conf"
+printf '[Setup]\nSizeY=21\nZoom=1\n' >"$work/config/Kelpor/Tumbix.conf"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset XDG_SESSION_TYPE

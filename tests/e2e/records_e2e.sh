@@ -15,9 +15,10 @@ e2e_require xdotool xprop import convert compare
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit
 
-# One column of 21 rows: a game dropped straight down ends after a few pieces.
+# One column of 21 rows: a game dropped straight down ends after a few pieces. At 1x, where
+# the counter panel's shots are taken.
 mkdir -p "$work/home" "$work/config/Kelpor" "$work/data"
-printf '[Setup]\nSizeX=1\nSizeY=21\n' >"$work/config/Kelpor/Tumbix.conf"
+printf '[Setup]\nSizeX=1\nSizeY=21\nZoom=1\n' >"$work/config/Kelpor/Tumbix.conf"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 export QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 unset XDG_SESSION_TYPE

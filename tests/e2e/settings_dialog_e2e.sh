@@ -37,8 +37,10 @@ size_of() {
 source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit
 
-# Never the user's configuration: the store lives under a temporary XDG_CONFIG_HOME.
-mkdir -p "$work/config"
+# Never the user's configuration: the store lives under a temporary XDG_CONFIG_HOME. At 1x,
+# whose column width the check of the new well size counts in.
+mkdir -p "$work/config/Kelpor"
+printf '[Setup]\nZoom=1\n' >"$work/config/Kelpor/Tumbix.conf"
 XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb \
   "$app" >"$work/app.log" 2>&1 &
 pids+=($!)

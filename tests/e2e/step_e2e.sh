@@ -32,6 +32,7 @@ cat >"$work/config/Kelpor/Tumbix.conf" <<EOF
 SizeX=1
 SizeY=21
 Wait=500
+Zoom=1
 
 [Game]
 Bomb=1

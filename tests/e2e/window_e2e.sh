@@ -15,7 +15,9 @@ source "$(dirname "$0")/xvfb_session.sh"
 xvfb_session_start || exit
 
 # --- The program, with a private home and configuration ---------------------------------
-mkdir -p "$work/home" "$work/config"
+# The screenshots read the layout at 1x, which a first start would exceed on this screen.
+mkdir -p "$work/home" "$work/config/Kelpor"
+printf '[Setup]\nZoom=1\n' >"$work/config/Kelpor/Tumbix.conf"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" SDL_AUDIODRIVER=dummy
 export QT_QPA_PLATFORM=xcb
 unset XDG_SESSION_TYPE

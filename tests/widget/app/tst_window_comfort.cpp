@@ -40,6 +40,7 @@ class TestWindowComfort : public QObject {
     void zoomScalesTheLayout_data();
     void zoomScalesTheLayout();
     void zoomDuringPlayKeepsTheGameAndThePicture();
+    void counterDigitsFillTheirBoxesAsAt1x();
     void zoomIsKeptAndReadBackWithinTheChoices_data();
     void zoomIsKeptAndReadBackWithinTheChoices();
     void ownRepeatFollowsTheHeldKey();
@@ -85,6 +86,7 @@ void TestWindowComfort::zoomScalesTheLayout() {
 }
 
 void TestWindowComfort::zoomDuringPlayKeepsTheGameAndThePicture() {
+    config_->Write("[Setup]\nZoom=1\n");
     auto window = ShowWindow();
     StartWithoutTicks(*window);
     QTest::keyClick(window->windowHandle(), Qt::Key_Space);
@@ -106,10 +108,49 @@ void TestWindowComfort::zoomDuringPlayKeepsTheGameAndThePicture() {
     QCOMPARE(window->game().position().x, x - 1);
 }
 
+void TestWindowComfort::counterDigitsFillTheirBoxesAsAt1x() {
+    // The span of the digits' ink across a box, as fractions of the box's width: at every
+    // zoom the digits take the same part of their box as at 1x.
+    auto window = ShowWindow();
+    window->SetZoom(1);
+    const auto inkSpan = [&window](Counter counter) {
+        QLineEdit* box = window->counterBox(counter);
+        const QImage image = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int left = image.width();
+        int right = -1;
+        for (int y = 3; y < image.height() - 3; ++y) {
+            for (int x = 3; x < image.width() - 3; ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+        return std::pair{double(left) / image.width(), double(right + 1) / image.width()};
+    };
+    const auto oneX = inkSpan(Counter::Score);
+    const auto oneXChain = inkSpan(Counter::Rensa);
+    QVERIFY(oneX.second > oneX.first);
+    for (int zoom : {2, 3, 4}) {
+        window->SetZoom(zoom);
+        for (auto [counter, expected] :
+             {std::pair{Counter::Score, oneX}, std::pair{Counter::Rensa, oneXChain}}) {
+            const auto span = inkSpan(counter);
+            const QByteArray what =
+                QByteArray::number(zoom) + "x: " + QByteArray::number(span.first) + ".." +
+                QByteArray::number(span.second) + " at 1x " + QByteArray::number(expected.first) +
+                ".." + QByteArray::number(expected.second);
+            QVERIFY2(std::abs(span.first - expected.first) < 0.04, what.constData());
+            QVERIFY2(std::abs(span.second - expected.second) < 0.04, what.constData());
+        }
+    }
+}
+
 void TestWindowComfort::zoomIsKeptAndReadBackWithinTheChoices_data() {
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<int>("zoom");
-    QTest::newRow("none: 1x") << QByteArray() << 1;
+    // The test's screen holds every zoom of the default well.
+    QTest::newRow("none: the largest that fits") << QByteArray() << 4;
     QTest::newRow("3") << QByteArray("[Setup]\nZoom=3\n") << 3;
     QTest::newRow("9: the largest") << QByteArray("[Setup]\nZoom=9\n") << 4;
     QTest::newRow("0: the smallest") << QByteArray("[Setup]\nZoom=0\n") << 1;

@@ -1,8 +1,13 @@
 // Input rules of the window itself: what keys do outside play, Escape, and the fate of keys
 // that arrive while a step waits (dropped during a tick's step, kept for the next piece during
 // a drop key's landing).
+#include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 
 #include "tests/widget/app/window_fixture.h"
@@ -52,6 +57,8 @@ class TestWindowInput : public QObject {
     void keysOutsidePlayDoNothing_data();
     void keysOutsidePlayDoNothing();
     void escapeInPlayPausesAndMinimises();
+    void escapeOverTheWindowOnlyClosesWhatIsOpen_data();
+    void escapeOverTheWindowOnlyClosesWhatIsOpen();
     void keyArrivingDuringAStep_data();
     void keyArrivingDuringAStep();
 
@@ -115,6 +122,62 @@ void TestWindowInput::escapeInPlayPausesAndMinimises() {
     QCOMPARE(window->timer1().TimerId(), 0u);
     window->showNormal();
     QCOMPARE(window->windowTitle(), Title(GameState::Paused));
+}
+
+void TestWindowInput::escapeOverTheWindowOnlyClosesWhatIsOpen_data() {
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QByteArray>("options");
+    QTest::newRow("the game menu") << "menu" << QByteArray();
+    QTest::newRow("a modal dialog") << "dialog" << QByteArray();
+    QTest::newRow("a window of its own") << "window" << QByteArray();
+    QTest::newRow("the game menu, Z set to Escape's action")
+        << "menu" << QByteArray("[Key]\nKey5=10\n");
+}
+
+void TestWindowInput::escapeOverTheWindowOnlyClosesWhatIsOpen() {
+    QFETCH(QString, what);
+    QFETCH(QByteArray, options);
+    const Qt::Key key = options.isEmpty() ? Qt::Key_Escape : Qt::Key_Z;
+    if (!options.isEmpty()) {
+        config_->Write(options);
+    }
+    auto window = ShowWindow();
+    StartWithoutTicks(*window);
+    QPointer<QWidget> open;
+    QWindow* target = nullptr;
+    if (what == "menu") {
+        // A menu's keys reach the window that has the focus, the main window, and the open
+        // popup takes them from there.
+        QMenu* menu = window->findChild<QMenuBar*>()->actions().first()->menu();
+        menu->popup(window->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(QApplication::activePopupWidget() == menu);
+        open = menu;
+        target = window->windowHandle();
+    } else {
+        auto* box = new QDialog(what == "dialog" ? window.get() : nullptr);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(what == "dialog");
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        open = box;
+        target = box->windowHandle();
+    }
+    QTest::keyClick(target, key);
+    if (key == Qt::Key_Escape) {
+        QTRY_VERIFY(open.isNull() || !open->isVisible());
+    }
+    QVERIFY(!window->isMinimized());
+    QCOMPARE(window->windowTitle(), Title(GameState::Playing));
+    if (auto* menu = qobject_cast<QMenu*>(open.data())) {
+        menu->close();
+    } else {
+        delete open;
+    }
+
+    // With nothing open over it, the main window's boss key acts again.
+    QTest::keyClick(window->windowHandle(), key);
+    QCOMPARE(window->windowTitle(), Title(GameState::Paused));
+    QVERIFY(window->isMinimized());
 }
 
 void TestWindowInput::keyArrivingDuringAStep_data() {

@@ -31,8 +31,8 @@ void TestWindowLayout::geometryForSize_data() {
     QTest::addColumn<QRect>("gg");
     QTest::addColumn<QPoint>("ng");
     QTest::addColumn<QPoint>("panel");
-    QTest::newRow("no file: 8 x 25") << QByteArray() << QSize(221, 404) << QRect(0, 2, 128, 400)
-                                     << QPoint(150, 14) << QPoint(138, 78);
+    QTest::newRow("defaults: 8 x 25") << QByteArray() << QSize(221, 404) << QRect(0, 2, 128, 400)
+                                      << QPoint(150, 14) << QPoint(138, 78);
     QTest::newRow("1 x 21") << QByteArray("SizeX=1\nSizeY=21\n") << QSize(109, 340)
                             << QRect(0, 2, 16, 336) << QPoint(38, 14) << QPoint(26, 78);
     QTest::newRow("80 x 50") << QByteArray("SizeX=80\nSizeY=50\n") << QSize(1373, 804)
@@ -56,9 +56,8 @@ void TestWindowLayout::geometryForSize() {
     QFETCH(QRect, gg);
     QFETCH(QPoint, ng);
     QFETCH(QPoint, panel);
-    if (!stored.isEmpty()) {
-        config_->Write("[Setup]\n" + stored);
-    }
+    // The layout's own sizes are those at 1x, which a first start may exceed on a big screen.
+    config_->Write("[Setup]\nZoom=1\n" + stored);
     auto window = ShowWindow();
     QCOMPARE(window->clientArea()->size(), client);
     QCOMPARE(window->wellCanvas()->geometry(), gg);
@@ -73,6 +72,7 @@ void TestWindowLayout::geometryForSize() {
 }
 
 void TestWindowLayout::sizeChangedInTheRecordTakesEffectAtTheNextReset() {
+    config_->Write("[Setup]\nZoom=1\n");
     auto window = ShowWindow();
     window->settings().SizeX = 1;
     window->settings().SizeY = 21;

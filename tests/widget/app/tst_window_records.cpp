@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
@@ -81,6 +82,7 @@ class TestWindowRecords : public QObject {
     void recordsOfTheLastReleaseReplayToTheirEnd();
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
     void fullDiskAtGameOverKeepsTheTable();
+    void twoGamesToGameOverLeaveOneTable();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -233,6 +235,14 @@ void TestWindowRecords::replayTakesNoInputButStop() {
     QTest::keyClick(window->windowHandle(), Qt::Key_Left);
     QCOMPARE(window->game().position().x, before.x);
     QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay-"));
+    // The menu offers what a replay takes: Stop, Pause and Exit.
+    for (const Command command :
+         {Command::Start, Command::HighScores, Command::Settings, Command::Help, Command::About}) {
+        QVERIFY(!window->action(command)->isEnabled());
+    }
+    QVERIFY(window->action(Command::Stop)->isEnabled());
+    QVERIFY(window->action(Command::Pause)->isEnabled());
+    QVERIFY(window->action(Command::Exit)->isEnabled());
     // Pause holds the replay rather than the game; Stop ends it.
     Trigger(*window, "Pause");
     QCOMPARE(window->windowTitle(), QString("Tumbix  -Replay- (一時停止)"));
@@ -342,6 +352,38 @@ void TestWindowRecords::fullDiskAtGameOverKeepsTheTable() {
     QCOMPARE(left, (QStringList{"filler", "highscores.txt"}));
     window.reset();
     UnmountSmallDisk(folder);
+}
+
+void TestWindowRecords::twoGamesToGameOverLeaveOneTable() {
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    TestServices services;
+    auto window = ShowWindow(services);
+    const auto tables = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        int count = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            count += qobject_cast<HighScoreWindow*>(w) != nullptr && w->isVisible();
+        }
+        return count;
+    };
+    Trigger(*window, "Start");
+    DropToGameOver(*window);
+    QCOMPARE(tables(), 1);
+    // A new game closes the table rather than running under it.
+    Trigger(*window, "Start");
+    QCOMPARE(tables(), 0);
+    DropToGameOver(*window);
+    QCOMPARE(tables(), 1);
+    QCOMPARE(ShownTable()->table()->item(1, 1)->text().isEmpty(), false);  // both games
+
+    // Asked again while it is open, the table is the same one, brought up to date.
+    QPointer<HighScoreWindow> first = ShownTable();
+    window->ShowHighScores(1);
+    QCOMPARE(tables(), 1);
+    QCOMPARE(ShownTable(), first.data());
+    QCOMPARE(first->table()->currentRow(), 1);
+    QVERIFY(first->table()->item(1, 1)->font().bold());
+    QVERIFY(!first->table()->item(0, 1)->font().bold());
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)

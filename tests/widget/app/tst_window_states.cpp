@@ -42,6 +42,8 @@ class TestWindowStates : public QObject {
     void plainKeysAreShortcuts();
     void setupCommandsActOnlyInIdle_data();
     void setupCommandsActOnlyInIdle();
+    void commandsThatCannotActAreGreyed_data();
+    void commandsThatCannotActAreGreyed();
     void helpWithoutFileDoesNothing();
     void aboutShowsTheAboutText();
 
@@ -181,6 +183,34 @@ void TestWindowStates::setupCommandsActOnlyInIdle() {
     QCOMPARE(window->windowTitle(), Title(state));
 }
 
+void TestWindowStates::commandsThatCannotActAreGreyed_data() {
+    // The commands offered, in menu order: Start Stop Pause HighScores Exit Settings Help About.
+    QTest::addColumn<GameState>("state");
+    QTest::addColumn<QString>("offered");
+    QTest::newRow("Idle") << GameState::Idle << "SS-HXSHA";
+    QTest::newRow("Playing") << GameState::Playing << "SSP-X---";
+    QTest::newRow("Paused") << GameState::Paused << "SSP-X---";
+}
+
+void TestWindowStates::commandsThatCannotActAreGreyed() {
+    QFETCH(GameState, state);
+    QFETCH(QString, offered);
+    auto window = ShowWindow();
+    const auto shown = [&window] {
+        const char letters[] = "SSPHXSHA";
+        QString menu;
+        for (int c = 0; c < 8; ++c) {
+            menu += window->action(static_cast<Command>(c))->isEnabled() ? letters[c] : '-';
+        }
+        return menu;
+    };
+    Reach(*window, state);
+    QCOMPARE(shown(), offered);
+    // ...and offered again once the game is stopped.
+    Trigger(*window, "Stop");
+    QCOMPARE(shown(), QString("SS-HXSHA"));
+}
+
 void TestWindowStates::helpWithoutFileDoesNothing() {
     QTemporaryDir empty;
     const QString previous = QDir::currentPath();
@@ -199,7 +229,10 @@ void TestWindowStates::aboutShowsTheAboutText() {
     QString text = closer.texts.front();
     text.remove('\r');  // the box shows the line breaks; whether it keeps the CR is its own
     QVERIFY2(text.startsWith("            Tumbix Ver 1.24\n\n"), qPrintable(text));
-    QVERIFY2(text.endsWith("\n\n  ご意見、ご感想をお聞かせください。"), qPrintable(text));
+    // The string table's text whole, then the project's address on a line of its own.
+    QVERIFY2(text.endsWith(
+                 "\n\n  ご意見、ご感想をお聞かせください。\n\n  https://kelpor.invalid/tumbix"),
+             qPrintable(text));
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowStates)
