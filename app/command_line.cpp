@@ -83,8 +83,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help(QStringList{"h", "help"});
     const QCommandLineOption version(QStringList{"v", "version"});
+    const QCommandLineOption exportGif("export-gif");
+    const QCommandLineOption zoom("zoom", QString(), QStringLiteral("N"));
+    const QCommandLineOption speed("speed", QString(), QStringLiteral("N"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(exportGif);
+    parser.addOption(zoom);
+    parser.addOption(speed);
     for (const QString& name : kQtValueOptions) {
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     }
@@ -98,11 +104,42 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.error = parser.errorText();
         return line;
     }
-    if (!parser.positionalArguments().isEmpty()) {
+    const QStringList positional = parser.positionalArguments();
+    const auto fail = [&line](const QString& error) {
         line.action = CommandLine::Action::Error;
-        line.error =
-            QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments()[0]);
+        line.error = error;
         return line;
+    };
+    if (parser.isSet(exportGif) && !parser.isSet(help) && !parser.isSet(version)) {
+        if (positional.size() != 2) {
+            return fail(QStringLiteral("--export-gif takes a record and the GIF to write."));
+        }
+        const auto number = [&parser](const QCommandLineOption& option, int largest) {
+            bool ok = false;
+            const int value = parser.isSet(option) ? parser.value(option).toInt(&ok) : 1;
+            return (ok || !parser.isSet(option)) && value >= 1 && value <= largest ? value : 0;
+        };
+        line.zoom = number(zoom, kLargestGifZoom);
+        line.speed = number(speed, kLargestGifSpeed);
+        if (line.zoom == 0) {
+            return fail(
+                QStringLiteral("--zoom takes a whole number from 1 to %1.").arg(kLargestGifZoom));
+        }
+        if (line.speed == 0) {
+            return fail(
+                QStringLiteral("--speed takes a whole number from 1 to %1.").arg(kLargestGifSpeed));
+        }
+        line.action = CommandLine::Action::ExportGif;
+        line.record = positional[0];
+        line.gif = positional[1];
+        return line;
+    }
+    if (parser.isSet(zoom) || parser.isSet(speed)) {
+        return fail(QStringLiteral("--%1 goes with --export-gif.")
+                        .arg(parser.isSet(zoom) ? "zoom" : "speed"));
+    }
+    if (!positional.isEmpty()) {
+        return fail(QStringLiteral("Unexpected argument '%1'.").arg(positional[0]));
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::ShowHelp;
@@ -116,6 +153,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
 QString UsageText() {
     return QStringLiteral(R"(usage: tumbix [OPTION]
+       tumbix --export-gif RECORD OUT.gif [--zoom N] [--speed N]
 
 Starts Tumbix, a falling-piece match-three puzzle, in a window. Line up three or more cells
 of one colour across, down or diagonally to erase them. Help (F1) shows Tumbix.txt from the
@@ -125,10 +163,19 @@ kept in ~/.config/Kelpor/Tumbix.conf.
 Options:
   -h, --help     print this text and end
   -v, --version  print the version and end
+  --export-gif RECORD OUT.gif
+                 write the recorded game as an animated GIF of the window's well,
+                 preview and counters, at the record's pace, played once; needs no
+                 display. The records are kept in ~/.local/share/Kelpor/Tumbix/games.
+  --zoom N       the GIF at N times the window's 1x size (1 to 4; default 1)
+  --speed N      N times the record's pace (1 to 16; default 1)
 
 Qt's own options, such as -platform NAME, -display DISPLAY and -style STYLE, are passed on.
 
 Exit status: 0 when the game is closed; 1 when no display can be opened; 2 on a wrong option.
+With --export-gif: 0 when the GIF is written; 1 when the record does not replay to the end
+it states (an altered record) or the GIF cannot be written; 2 when the record cannot be read
+or is malformed.
 )");
 }
 
@@ -160,12 +207,16 @@ QString DisplayProblem(const CommandLine& line, const QProcessEnvironment& envir
     return problems.join(QStringLiteral("; "));
 }
 
-int RunCommandLine(int argc, char** argv) {
+QStringList ArgumentList(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    const CommandLine line = ParseCommandLine(arguments);
+    return arguments;
+}
+
+int RunCommandLine(int argc, char** argv) {
+    const CommandLine line = ParseCommandLine(ArgumentList(argc, argv));
     switch (line.action) {
         case CommandLine::Action::ShowHelp:
             Print(stdout, UsageText());
@@ -176,6 +227,8 @@ int RunCommandLine(int argc, char** argv) {
         case CommandLine::Action::Error:
             Print(stderr, QStringLiteral("tumbix: %1\nTry 'tumbix --help'.\n").arg(line.error));
             return 2;
+        case CommandLine::Action::ExportGif:
+            return -1;  // drawn off screen: no display needed
         case CommandLine::Action::Run:
             break;
     }

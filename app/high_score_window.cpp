@@ -1,17 +1,23 @@
 // The high-score table's window.
 #include "app/high_score_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "app/gif_export.h"
 #include "app/gothic_font.h"
 #include "app/live_texts.h"
+#include "components/centered_message_box.h"
 
 namespace tumbix {
 
@@ -81,6 +87,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     layout->addLayout(buttons);
 
     Fill(marked);
+    AddExportButton(buttons);
     (new LiveTexts(this))->Set([this, close, speedLabel] {
         setWindowTitle(tr("ハイスコア"));
         QStringList headers;
@@ -108,6 +115,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
 void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marked) {
     rows_ = std::move(rows);
     Fill(marked);
+    export_->setEnabled(replay_->isEnabled());
 }
 
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
@@ -165,6 +173,60 @@ void HighScoreWindow::SetVerified(size_t row, bool verified) {
     rows_[row].verified = verified;
     table_->item(static_cast<int>(row), kVerifiedColumn)
         ->setText(verified ? tr("済") : tr("未検証"));
+}
+
+QString DefaultGifName(const std::string& date) {
+    QString stamp = QString::fromStdString(date);
+    stamp.replace(' ', '_').replace(':', '-');
+    return QStringLiteral("tumbix-%1.gif").arg(stamp.isEmpty() ? QStringLiteral("game") : stamp);
+}
+
+// 書き出し... sits before 閉じる and is enabled whenever 再生 is.
+void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
+    export_ = new QPushButton(this);
+    (new LiveTexts(this))->Set([this] { export_->setText(tr("書き出し...")); });
+    export_->setEnabled(replay_->isEnabled());
+    buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
+    connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { export_->setEnabled(replay_->isEnabled()); });
+    chooseFile_ = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, tr("GIF に書き出し"), suggested,
+                                            tr("GIF 画像 (*.gif)"));
+    };
+}
+
+void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
+    recordFolder_ = recordFolder;
+    exportZoom_ = zoom;
+}
+
+void HighScoreWindow::ExportChosen() {
+    const int row = table_->currentRow();
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || recordFolder_.isEmpty()) {
+        return;
+    }
+    const HighScore& game = rows_[static_cast<size_t>(row)].score;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString path = chooseFile_(this, QDir(folder).filePath(DefaultGifName(game.date)));
+    if (path.isEmpty()) {
+        return;
+    }
+    const int speeds[] = {1, 2, 4};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const GifExportResult result =
+        ExportGifFile(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
+                      {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
+    QApplication::restoreOverrideCursor();
+    OpenCenteredMessage(this,
+                        result.status == 0
+                            ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
+                            : tr("GIF に書き出せません\n%1").arg(result.message),
+                        result.status == 0 ? MessageType::Information : MessageType::Warning,
+                        QMessageBox::Ok, [](ModalResult) {});
 }
 
 void HighScoreWindow::RequestReplay() {

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "records/high_scores.h"
 
 class QComboBox;
+class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
 
@@ -30,6 +34,14 @@ class HighScoreWindow : public QDialog {
     QTableWidget* table() const { return table_; }
     QPushButton* replayButton() const { return replay_; }
     QComboBox* speedChoice() const { return speed_; }
+    QPushButton* exportButton() const { return export_; }
+
+    // Where 書き出し... finds the rows' records, and the zoom of the GIF it writes.
+    void SetExportSource(const QString& recordFolder, int zoom);
+    // Asks where to write the GIF, offering suggested; an empty answer cancels. The file
+    // dialog unless replaced (tests).
+    using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
+    void SetFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     // The result of a row's check, as it arrives.
     void SetVerified(size_t row, bool verified);
@@ -43,11 +55,21 @@ class HighScoreWindow : public QDialog {
     // Sizes the table to show every column and row whole.
     void FitTable();
     void RequestReplay();
+    void AddExportButton(QHBoxLayout* buttons);
+    void ExportChosen();
 
     std::vector<Row> rows_;
     QTableWidget* table_ = nullptr;
     QComboBox* speed_ = nullptr;
     QPushButton* replay_ = nullptr;
+    QPushButton* export_ = nullptr;
+    QString recordFolder_;
+    int exportZoom_ = 1;
+    FileChooser chooseFile_;
 };
+
+// The GIF's default file name for a game started at date ("YYYY-MM-DD HH:MM:SS"):
+// "tumbix-YYYY-MM-DD_HH-MM-SS.gif".
+QString DefaultGifName(const std::string& date);
 
 }  // namespace tumbix

@@ -5,6 +5,7 @@
 
 #include "app/command_line.h"
 #include "app/first_frame.h"
+#include "app/gif_export.h"
 #include "app/main_window.h"
 #include "app/signal_watcher.h"
 #include "app/ui_language.h"
@@ -20,6 +21,18 @@ int main(int argc, char** argv) {
     // words rather than Qt's abort.
     if (const int status = tumbix::RunCommandLine(argc, argv); status >= 0) {
         return status;
+    }
+    const tumbix::CommandLine line = tumbix::ParseCommandLine(tumbix::ArgumentList(argc, argv));
+    if (line.action == tumbix::CommandLine::Action::ExportGif) {
+        // The picture is drawn off screen whatever the session offers: Qt's offscreen
+        // platform, chosen over QT_QPA_PLATFORM and any -platform on the command line.
+        char platformOption[] = "-platform";
+        char offscreen[] = "offscreen";
+        char* qtArguments[] = {argv[0], platformOption, offscreen, nullptr};
+        int qtCount = 3;
+        // Its lines are English, as the command line's are: Qt's texts stay untranslated.
+        QApplication app(qtCount, qtArguments);
+        return tumbix::RunGifExport(line.record, line.gif, {line.zoom, line.speed});
     }
     // Tiles scale by whole factors on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

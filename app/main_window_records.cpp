@@ -104,6 +104,7 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
         connect(highScores_, &HighScoreWindow::replayRequested, this, &MainWindow::StartReplay);
     }
     HighScoreWindow* window = highScores_;
+    window->SetExportSource(records_.GamesFolder(), comfort_.zoom);
     VerifyInBackground(window, records_, std::move(scores),
                        [window](size_t row, bool verified) { window->SetVerified(row, verified); });
     highScores_->show();

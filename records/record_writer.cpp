@@ -21,6 +21,10 @@ std::string Delay(int64_t ms) {
 
 }  // namespace
 
+std::string HeaderLine(std::string_view key, std::string_view value) {
+    return std::string(kHeaderMark) + std::string(key) + ' ' + std::string(value);
+}
+
 void RecordWriter::Line(const std::string& text) {
     text_ += text;
     text_ += '\n';
@@ -31,6 +35,10 @@ void RecordWriter::Begin(const RecordStart& start) {
     Line("# started " + start.startedAt);
     Line("# Replay it with \"tumbix-sim FILE\"; \"tumbix-sim --verify FILE\" checks its end.");
     SettingsRecord settings = start.settings;
+    // What is known at the start goes in the header at once; the game's outcome is only known
+    // at its end (see End).
+    Line(HeaderLine("version", start.programVersion));
+    Line(HeaderLine("well", std::to_string(settings.SizeX) + ' ' + std::to_string(settings.SizeY)));
     for (const StoredOption& option : StoredOptions()) {
         if (option.type == OptionType::Text || option.field == "SizeX" || option.field == "SizeY") {
             continue;  // the sounds do not shape play; the size has its own line
@@ -96,6 +104,13 @@ void RecordWriter::End(std::string_view how, std::string_view endedAt, const Boa
     Line("# final: Score " + counters.Text(Counter::Score) + ", Keshi " +
          counters.Text(Counter::Keshi) + ", Kazu " + counters.Text(Counter::Kazu) + ", Rensa " +
          counters.Text(Counter::Rensa) + "; longest chain " + std::to_string(longestChain));
+    // The outcome's header lines come last: the record is appended to as the game is played
+    // and reaches the disk at every landing, so a game cut short by a crash still keeps every
+    // landing up to then, and rewriting the file's first lines at the end would risk that for
+    // a header. Readers take "#@ " lines from anywhere in the file (ReadRecordHeader).
+    Line(HeaderLine("score", counters.Text(Counter::Score)));
+    Line(HeaderLine("longest-chain", std::to_string(longestChain)));
+    Line(HeaderLine("ended", how));
     for (int32_t y = -kHiddenRows; y < board.SizeY(); ++y) {
         std::string row = std::string(kStateMark) + "row " + std::to_string(y);
         for (int32_t x = 0; x < board.SizeX(); ++x) {

@@ -59,4 +59,10 @@ class RecordWriter {
 // The comment that marks a line of the final state (and of a checkpoint): "#= ".
 inline constexpr std::string_view kStateMark = "#= ";
 
+// The comment that marks a header line, "#@ KEY VALUE": what a tool can learn of a game
+// without replaying it. The start writes version and well; the end score, longest-chain and
+// ended (see RecordWriter::End for why these come last).
+inline constexpr std::string_view kHeaderMark = "#@ ";
+std::string HeaderLine(std::string_view key, std::string_view value);
+
 }  // namespace tumbix

@@ -128,6 +128,30 @@
         <source>未検証</source>
         <translation>Unverified</translation>
     </message>
+    <message>
+        <source>書き出し...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>GIF に書き出し</source>
+        <translation>Export as GIF</translation>
+    </message>
+    <message>
+        <source>GIF 画像 (*.gif)</source>
+        <translation>GIF images (*.gif)</translation>
+    </message>
+    <message>
+        <source>GIF に書き出しました
+%1</source>
+        <translation>Exported as GIF
+%1</translation>
+    </message>
+    <message>
+        <source>GIF に書き出せません
+%1</source>
+        <translation>Cannot export as GIF
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::MainWindow</name>

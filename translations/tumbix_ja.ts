@@ -124,6 +124,28 @@
         <source>未検証</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>書き出し...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF に書き出し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF 画像 (*.gif)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF に書き出しました
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GIF に書き出せません
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::MainWindow</name>

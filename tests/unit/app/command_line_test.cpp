@@ -43,6 +43,43 @@ TEST(CommandLine, ReadsTheOptionsAndLetsQtsOwnThrough) {
     }
 }
 
+TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
+    const struct {
+        QStringList arguments;
+        Action action;
+        int zoom;
+        int speed;
+    } cases[] = {
+        {{"--export-gif", "a.tsim", "a.gif"}, Action::ExportGif, 1, 1},
+        {{"a.tsim", "--export-gif", "a.gif", "--zoom", "3", "--speed=4"}, Action::ExportGif, 3, 4},
+        {{"--export-gif", "a.tsim", "a.gif", "--zoom", "4", "--speed", "16"},
+         Action::ExportGif,
+         4,
+         16},
+        {{"--export-gif", "a.tsim", "a.gif", "-platform", "xcb"}, Action::ExportGif, 1, 1},
+        {{"--export-gif", "a.tsim"}, Action::Error, 1, 1},                    // no GIF named
+        {{"--export-gif", "a.tsim", "a.gif", "b.gif"}, Action::Error, 1, 1},  // one too many
+        {{"--export-gif", "a.tsim", "a.gif", "--zoom", "5"}, Action::Error, 1, 1},
+        {{"--export-gif", "a.tsim", "a.gif", "--zoom", "0"}, Action::Error, 1, 1},
+        {{"--export-gif", "a.tsim", "a.gif", "--speed", "two"}, Action::Error, 1, 1},
+        {{"--export-gif", "a.tsim", "a.gif", "--speed", "17"}, Action::Error, 1, 1},
+        {{"--zoom", "2"}, Action::Error, 1, 1},  // without --export-gif
+        {{"--export-gif", "--help"}, Action::ShowHelp, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = ParseCommandLine(QStringList{"tumbix"} + c.arguments);
+        EXPECT_EQ(line.action, c.action) << line.error.toStdString();
+        EXPECT_EQ(line.error.isEmpty(), c.action != Action::Error);
+        if (c.action == Action::ExportGif) {
+            EXPECT_EQ(line.record, "a.tsim");
+            EXPECT_EQ(line.gif, "a.gif");
+            EXPECT_EQ(line.zoom, c.zoom);
+            EXPECT_EQ(line.speed, c.speed);
+        }
+    }
+}
+
 TEST(CommandLine, HelpAndVersionFollowTheProgramsConventions) {
     EXPECT_TRUE(UsageText().startsWith("usage: tumbix [OPTION]\n"));
     EXPECT_TRUE(VersionText().startsWith("tumbix "));

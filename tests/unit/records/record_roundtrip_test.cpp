@@ -9,6 +9,7 @@
 #include <string>
 
 #include "records/game_recorder.h"
+#include "records/record_header.h"
 #include "session/verify.h"
 #include "tests/support/quiet_game.h"
 
@@ -68,11 +69,14 @@ class Session {
             Handle(GameEvent::Of(GameEvent::Kind::Stop));
         }
         if (record) {
-            recorder_.End(game_, over ? "game over" : "stop", "later");
+            summary_ = recorder_.End(game_, over ? "game over" : "stop", "later");
             text += recorder_.TakeText(true);
         }
         return text;
     }
+
+    // What the recorder said of the last recorded game's end.
+    const GameSummary& summary() const { return summary_; }
 
   private:
     int32_t Between(int32_t low, int32_t high) {
@@ -115,6 +119,7 @@ class Session {
     PlainTimer timer_;
     Game game_{settings_, host_, timer_};
     GameRecorder recorder_;
+    GameSummary summary_;
 };
 
 TEST(GameRecord, EveryRecordedGameReplaysToItsStatedEnd) {
@@ -127,6 +132,15 @@ TEST(GameRecord, EveryRecordedGameReplaysToItsStatedEnd) {
         const std::string record = session.Play(true, 3000);
         const VerifyResult result = Verify(record);
         ASSERT_EQ(result.status, 0) << "seed " << seed << ": " << result.message << "\n" << record;
+        // The header names the game as the table does, without a replay.
+        const RecordHeader header = ReadRecordHeader(record);
+        const GameSummary& summary = session.summary();
+        EXPECT_EQ(header.version, "test");
+        EXPECT_EQ(header.sizeX, summary.sizeX);
+        EXPECT_EQ(header.sizeY, summary.sizeY);
+        EXPECT_EQ(header.score, summary.score) << "seed " << seed;
+        EXPECT_EQ(header.longestChain, summary.longestChain) << "seed " << seed;
+        EXPECT_TRUE(header.ended == "game over" || header.ended == "stop") << header.ended;
         gamesOver += record.find("# ended by game over") != std::string::npos ? 1 : 0;
         joystickPacing += record.find("joystick's pacing") != std::string::npos ? 1 : 0;
         bombs += record.find("afternext 8 8 8") != std::string::npos ? 1 : 0;
@@ -181,6 +195,12 @@ TEST(GameRecord, ARecordCutAfterALandingReplaysToItsLastCheckpoint) {
     ASSERT_LT(killed.size(), record.size());
     const VerifyResult result = Verify(killed);
     EXPECT_EQ(result.status, 0) << result.message;
+    // Its header still names the program and the well; the outcome was never written.
+    const RecordHeader header = ReadRecordHeader(killed);
+    EXPECT_EQ(header.version, "test");
+    EXPECT_TRUE(header.sizeX.has_value());
+    EXPECT_FALSE(header.Finished());
+    EXPECT_EQ(header.ended, "");
 }
 
 TEST(GameRecord, ARecordWithoutAnEndStatesNothingToCheck) {

@@ -1,0 +1,95 @@
+// Reading a record's header lines.
+#include "records/record_header.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "records/record_writer.h"
+
+namespace tumbix {
+
+namespace {
+
+std::optional<int64_t> Whole(std::string_view text) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.back() == '\r' || text.back() == ' ')) {
+        text.remove_suffix(1);
+    }
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+void TakeLine(RecordHeader& header, std::string_view key, std::string_view value) {
+    if (key == "version") {
+        header.version = std::string(value);
+    } else if (key == "well") {
+        const size_t blank = value.find(' ');
+        const std::optional<int64_t> x = Whole(value.substr(0, blank));
+        const std::optional<int64_t> y =
+            blank == std::string_view::npos ? std::nullopt : Whole(Trimmed(value.substr(blank)));
+        if (x && y && *x <= INT32_MAX && *y <= INT32_MAX) {
+            header.sizeX = static_cast<int32_t>(*x);
+            header.sizeY = static_cast<int32_t>(*y);
+        }
+    } else if (key == "score") {
+        if (const std::optional<int64_t> score = Whole(value)) {
+            header.score = score;
+        }
+    } else if (key == "longest-chain") {
+        if (const std::optional<int64_t> chain = Whole(value)) {
+            header.longestChain = chain;
+        }
+    } else if (key == "ended") {
+        header.ended = std::string(value);
+    }
+}
+
+}  // namespace
+
+RecordHeader ReadRecordHeader(std::istream& in) {
+    RecordHeader header;
+    std::string firstLineVersion;
+    std::string line;
+    for (bool first = true; std::getline(in, line); first = false) {
+        std::string_view text = line;
+        if (first && text.starts_with("\xEF\xBB\xBF")) {
+            text.remove_prefix(3);
+        }
+        constexpr std::string_view kOldFirstLine = "# Tumbix ";
+        if (first && text.starts_with(kOldFirstLine)) {
+            const std::string_view rest = text.substr(kOldFirstLine.size());
+            firstLineVersion = std::string(rest.substr(0, rest.find(' ')));
+        }
+        if (!text.starts_with(kHeaderMark)) {
+            continue;
+        }
+        const std::string_view body = Trimmed(text.substr(kHeaderMark.size()));
+        const size_t blank = body.find(' ');
+        if (blank == std::string_view::npos) {
+            continue;
+        }
+        TakeLine(header, body.substr(0, blank), Trimmed(body.substr(blank)));
+    }
+    if (header.version.empty()) {
+        header.version = firstLineVersion;
+    }
+    return header;
+}
+
+RecordHeader ReadRecordHeader(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    return ReadRecordHeader(in);
+}
+
+}  // namespace tumbix

@@ -1,0 +1,32 @@
+// Reading what a record's "#@ " header lines say of its game, without replaying it.
+#pragma once
+
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tumbix {
+
+// What the header lines state; a field a record does not state (an older record, a game cut
+// short before its end was written) or states unreadably is left unset.
+struct RecordHeader {
+    std::string version;  // the program that wrote it ("1.24"); empty when unknown
+    std::optional<int32_t> sizeX;
+    std::optional<int32_t> sizeY;
+    std::optional<int64_t> score;
+    std::optional<int64_t> longestChain;
+    std::string ended;  // "game over", "stop" or "exit"; empty when the end was never written
+
+    // Whether the game's end was written: its score and longest chain are known.
+    bool Finished() const { return score.has_value() && longestChain.has_value(); }
+};
+
+// Takes "#@ KEY VALUE" lines from anywhere in the record, a later line over an earlier one;
+// unknown keys are skipped. Records written before these lines name their version in their
+// first line ("# Tumbix 1.24 game record"), which is read when no "#@ version" line is there.
+RecordHeader ReadRecordHeader(std::istream& in);
+RecordHeader ReadRecordHeader(std::string_view text);
+
+}  // namespace tumbix

@@ -1,0 +1,67 @@
+// The header lines a tool reads without replaying: where they may stand, what is skipped, and
+// records from before them.
+#include "records/record_header.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace tumbix {
+namespace {
+
+TEST(RecordHeader, LinesAnywhereLaterOverEarlier) {
+    const RecordHeader h = ReadRecordHeader(
+        "\xEF\xBB\xBF# Tumbix 1.23 game record\r\n"
+        "#@ version 1.25\r\n"
+        "#@ well 10 30\n"
+        "start  # +0\n"
+        "#@ score 00040\n"
+        "tick 3  # +500\n"
+        "#@ score 00123\n"
+        "#@ longest-chain 4\n"
+        "#@ ended game over\n"
+        "#= counters 00123 00010 00020 00\n");
+    EXPECT_EQ(h.version, "1.25");
+    EXPECT_EQ(h.sizeX, 10);
+    EXPECT_EQ(h.sizeY, 30);
+    EXPECT_EQ(h.score, 123);
+    EXPECT_EQ(h.longestChain, 4);
+    EXPECT_EQ(h.ended, "game over");
+    EXPECT_TRUE(h.Finished());
+}
+
+TEST(RecordHeader, UnreadableValuesAndOtherCommentsAreSkipped) {
+    struct Case {
+        const char* text;
+        bool hasWell;
+        bool hasScore;
+    };
+    const Case cases[] = {
+        {"#@ well 8\n#@ score -5\n", false, false},                         // one number; negative
+        {"#@ well 8 x\n#@ score 12a\n", false, false},                      // not numbers
+        {"#@ well 8 25 1\n#@ score 99999999999999999999\n", false, false},  // extra; overflow
+        {"#@well 8 25\n# @ score 5\n#= score 5\n", false, false},           // not the mark
+        {"#@ colour blue\n#@ score\n#@ well  8   25 \n", true, false},      // unknown key; no value
+    };
+    for (const Case& c : cases) {
+        const RecordHeader h = ReadRecordHeader(c.text);
+        EXPECT_EQ(h.sizeX.has_value(), c.hasWell) << c.text;
+        EXPECT_EQ(h.score.has_value(), c.hasScore) << c.text;
+        EXPECT_FALSE(h.Finished()) << c.text;
+    }
+    EXPECT_EQ(ReadRecordHeader("#@ well  8   25 \n").sizeY, 25);
+}
+
+TEST(RecordHeader, ARecordFromBeforeTheHeaderNamesOnlyItsVersion) {
+    std::ifstream in(TUMBIX_SOURCE_DIR "/tests/sim/records/release-1.24-a.tsim");
+    ASSERT_TRUE(in) << "the release record is missing";
+    const RecordHeader h = ReadRecordHeader(in);
+    EXPECT_EQ(h.version, "1.24");
+    EXPECT_FALSE(h.sizeX.has_value());
+    EXPECT_FALSE(h.Finished());
+    EXPECT_EQ(ReadRecordHeader("size 8 25\nstart\n").version, "");
+}
+
+}  // namespace
+}  // namespace tumbix
