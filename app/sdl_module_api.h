@@ -12,7 +12,7 @@ namespace tumbix {
 // The module's one exported function, by name, and the version of the table it returns; the
 // two sides are built together, the version only guards against a stale module file.
 inline constexpr char kSdlModuleEntry[] = "tumbix_sdl_module";
-inline constexpr int kSdlModuleVersion = 3;
+inline constexpr int kSdlModuleVersion = 4;
 
 struct SdlModuleApi {
     int version;

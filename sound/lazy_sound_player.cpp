@@ -69,6 +69,22 @@ std::chrono::milliseconds LazySoundPlayer::PlayFile(const std::string& path) {
     return Opened().PlayFile(path);
 }
 
+std::chrono::milliseconds LazySoundPlayer::PlayKept(int key, std::span<const uint8_t> wav) {
+    return Opened().PlayKept(key, wav);
+}
+
+std::chrono::milliseconds LazySoundPlayer::PlayKeptFile(int key, const std::string& path) {
+    return Opened().PlayKeptFile(key, path);
+}
+
+void LazySoundPlayer::ForgetKept(int key) {
+    // A player not opened yet keeps nothing to forget.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (player_) {
+        player_->ForgetKept(key);
+    }
+}
+
 bool LazySoundPlayer::HasDevice() const {
     return Opened().HasDevice();
 }

@@ -32,6 +32,9 @@ class LazySoundPlayer final : public SoundPlayer {
     // These wait for the real player, opening it here if nobody has begun to.
     std::chrono::milliseconds PlayMemory(std::span<const uint8_t> wav) override;
     std::chrono::milliseconds PlayFile(const std::string& path) override;
+    std::chrono::milliseconds PlayKept(int key, std::span<const uint8_t> wav) override;
+    std::chrono::milliseconds PlayKeptFile(int key, const std::string& path) override;
+    void ForgetKept(int key) override;
     bool HasDevice() const override;
 
   private:

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -37,7 +39,6 @@ constexpr auto kCloseWhenQuiet = std::chrono::seconds(2);
 struct Clip {
     std::vector<uint8_t> bytes;
     Clock::duration duration{};
-    uint64_t generation = 0;
 };
 
 // Converts raw samples of format `from` to the device format. SDL_AudioCVT rather than an
@@ -133,14 +134,23 @@ class SdlSoundPlayer final : public SoundPlayer {
     }
 
     std::chrono::milliseconds PlayFile(const std::string& path) override {
-        // Read here rather than by SDL, which would open a pipe and wait on it, and would read
-        // a file of any size before its length is looked at.
-        const std::optional<std::vector<uint8_t>> wav = ReadSoundFile(path);
-        if (!wav) {
-            return Play(std::nullopt);
-        }
-        return PlayMemory(*wav);
+        return Play(DecodeFile(path));
     }
+
+    std::chrono::milliseconds PlayKept(int key, std::span<const uint8_t> wav) override {
+        return PlayKeptClip(key, [&] {
+            SDL_RWops* rw = wav.size() <= kMaxWavBytes
+                                ? SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()))
+                                : nullptr;
+            return Decode(rw, DeviceSpec());
+        });
+    }
+
+    std::chrono::milliseconds PlayKeptFile(int key, const std::string& path) override {
+        return PlayKeptClip(key, [&] { return DecodeFile(path); });
+    }
+
+    void ForgetKept(int key) override { kept_.erase(key); }
 
     bool HasDevice() const override { return available_; }
 
@@ -182,17 +192,52 @@ class SdlSoundPlayer final : public SoundPlayer {
 
     const SDL_AudioSpec* DeviceSpec() const { return available_ ? &spec_ : nullptr; }
 
-    std::chrono::milliseconds Play(std::optional<Clip> clip) {
+    std::optional<Clip> DecodeFile(const std::string& path) const {
+        // Read here rather than by SDL, which would open a pipe and wait on it, and would read
+        // a file of any size before its length is looked at.
+        const std::optional<std::vector<uint8_t>> wav = ReadSoundFile(path);
+        if (!wav) {
+            return std::nullopt;
+        }
+        SDL_RWops* rw = wav->size() <= kMaxWavBytes
+                            ? SDL_RWFromConstMem(wav->data(), static_cast<int>(wav->size()))
+                            : nullptr;
+        return Decode(rw, DeviceSpec());
+    }
+
+    // A sound that cannot be played gives the warning beep.
+    std::shared_ptr<const Clip> OrDefault(std::optional<Clip> clip) const {
         if (!clip) {
             clip = Decode(DefaultSound(), DeviceSpec());
             if (!clip) {
-                return {};  // cannot happen with the embedded beep; stay silent rather than fail
+                return nullptr;  // cannot happen with the embedded beep
             }
+        }
+        return std::make_shared<const Clip>(std::move(*clip));
+    }
+
+    std::chrono::milliseconds Play(std::optional<Clip> clip) {
+        return Play(OrDefault(std::move(clip)));
+    }
+
+    std::chrono::milliseconds Play(std::shared_ptr<const Clip> clip) {
+        if (!clip) {
+            return {};  // stay silent rather than fail
         }
         const auto length = std::chrono::ceil<std::chrono::milliseconds>(clip->duration);
         const Clock::time_point end = Clock::now() + clip->duration;
-        Start(std::make_unique<Clip>(std::move(*clip)), end);
+        Start(std::move(clip), end);
         return length;
+    }
+
+    // Plays the clip kept under key, decoding it (decode()) only when none is kept.
+    template <typename DecodeFn>
+    std::chrono::milliseconds PlayKeptClip(int key, DecodeFn decode) {
+        auto kept = kept_.find(key);
+        if (kept == kept_.end()) {
+            kept = kept_.emplace(key, OrDefault(decode())).first;
+        }
+        return Play(kept->second);
     }
 
     static SDL_RWops* DefaultSound() {
@@ -201,11 +246,10 @@ class SdlSoundPlayer final : public SoundPlayer {
     }
 
     // Hands the clip to the callback, cutting whatever played; returns the clip's number.
-    uint64_t Start(std::unique_ptr<Clip> clip, Clock::time_point end) {
-        std::unique_ptr<Clip> replaced;
+    uint64_t Start(std::shared_ptr<const Clip> clip, Clock::time_point end) {
+        std::shared_ptr<const Clip> replaced;
         std::lock_guard<std::mutex> lock(startMutex_);
         const uint64_t generation = ++lastStarted_;
-        clip->generation = generation;
         SDL_AudioSpec reopened{};
         if (clip->bytes.empty() && device_ != 0) {
             SDL_LockAudioDevice(device_);  // an empty sound still cuts the one playing
@@ -217,6 +261,7 @@ class SdlSoundPlayer final : public SoundPlayer {
             // swap keeps the callback from ever waiting long.
             SDL_LockAudioDevice(device_);
             playing_ = clip.get();
+            playingGeneration_ = generation;
             position_ = 0;
             SDL_UnlockAudioDevice(device_);
             SDL_PauseAudioDevice(device_, 0);
@@ -228,9 +273,11 @@ class SdlSoundPlayer final : public SoundPlayer {
         } else {
             finished_.store(generation, std::memory_order_release);  // silent, timed only
         }
+        // The clip playing is held here as long as the callback may read it; a kept clip is
+        // held by the cache too, so it is decoded once and freed only by the caller's thread.
         replaced = std::exchange(current_, std::move(clip));
         latest_.store(generation, std::memory_order_release);
-        return generation;  // `replaced` is freed here, on the caller's thread
+        return generation;  // `replaced` is let go here, on the caller's thread
     }
 
     // Idler thread: closes the device once the last sound has played out and the game stayed
@@ -284,7 +331,7 @@ class SdlSoundPlayer final : public SoundPlayer {
             CopyAtVolume(stream, playing_->bytes.data() + position_, copied);
             position_ += copied;
             if (position_ == playing_->bytes.size()) {
-                finished_.store(playing_->generation, std::memory_order_release);
+                finished_.store(playingGeneration_, std::memory_order_release);
                 playing_ = nullptr;
             }
         }
@@ -325,7 +372,9 @@ class SdlSoundPlayer final : public SoundPlayer {
     std::condition_variable idleWake_;
     Clock::time_point quietAfter_{};  // when the device may pause; under idleMutex_
     bool stopping_ = false;           // under idleMutex_
-    std::unique_ptr<Clip> current_;
+    std::shared_ptr<const Clip> current_;
+    // Clips decoded once, by the key the caller gave; only the caller's thread touches them.
+    std::map<int, std::shared_ptr<const Clip>> kept_;
     uint64_t lastStarted_ = 0;
     std::atomic<uint64_t> latest_{0};
     std::atomic<uint64_t> finished_{0};
@@ -333,6 +382,7 @@ class SdlSoundPlayer final : public SoundPlayer {
 
     // Owned by the callback; changed elsewhere only under SDL_LockAudioDevice.
     const Clip* playing_ = nullptr;
+    uint64_t playingGeneration_ = 0;
     size_t position_ = 0;
 };
 

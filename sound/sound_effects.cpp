@@ -14,13 +14,18 @@ void MessageBeep(SoundPlayer& player, BeepKind kind) {
 
 std::chrono::milliseconds SoundEffects::Play(const SettingsRecord& settings, SoundEffect effect) {
     const SoundChoice choice = SelectSound(settings, effect);
+    const int key = EffectNumber(effect);
+    if (const auto kept = kept_.find(key); kept == kept_.end() || !(kept->second == choice)) {
+        player_.ForgetKept(key);  // the options chose another sound for this effect
+        kept_[key] = choice;
+    }
     switch (choice.source) {
         case SoundSource::None:
             break;
         case SoundSource::BuiltIn:
-            return player_.PlayMemory(BuiltinSound(choice.name));
+            return player_.PlayKept(key, BuiltinSound(choice.name));
         case SoundSource::File:
-            return player_.PlayFile(choice.name);
+            return player_.PlayKeptFile(key, choice.name);
     }
     return std::chrono::milliseconds{0};
 }

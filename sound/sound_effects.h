@@ -2,10 +2,12 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 
 #include "core/game_host.h"
 #include "core/settings_record.h"
 #include "sound/sound_player.h"
+#include "sound/sound_selection.h"
 
 namespace tumbix {
 
@@ -17,13 +19,15 @@ class SoundEffects {
   public:
     explicit SoundEffects(SoundPlayer& player) : player_(player) {}
 
-    // Starts an effect by the selection rule and returns how long it plays; nothing (0) while
-    // sound is off.
+    // Starts an effect by the selection rule and returns how long it plays. Whether sound is on
+    // is the game's rule, not this one's: the game asks for no effect while it is off. Each
+    // effect's sound is decoded once and kept until the options choose another for it.
     std::chrono::milliseconds Play(const SettingsRecord& settings, SoundEffect effect);
     void Beep(BeepKind kind) { MessageBeep(player_, kind); }
 
   private:
     SoundPlayer& player_;
+    std::map<int, SoundChoice> kept_;  // what the player keeps under each effect's number
 };
 
 }  // namespace tumbix

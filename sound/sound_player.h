@@ -20,6 +20,18 @@ class SoundPlayer {
     virtual std::chrono::milliseconds PlayMemory(std::span<const uint8_t> wav) = 0;
     // Starts the WAV file at path, as PlayMemory.
     virtual std::chrono::milliseconds PlayFile(const std::string& path) = 0;
+    // As PlayMemory and PlayFile, but the sound is decoded the first time key is played and
+    // kept for the next times, until ForgetKept(key): for the game's effects, which play again
+    // and again. Players that keep nothing decode every time.
+    virtual std::chrono::milliseconds PlayKept(int key, std::span<const uint8_t> wav) {
+        (void)key;
+        return PlayMemory(wav);
+    }
+    virtual std::chrono::milliseconds PlayKeptFile(int key, const std::string& path) {
+        (void)key;
+        return PlayFile(path);
+    }
+    virtual void ForgetKept(int key) { (void)key; }
     // Gets ready to play soon, without waiting: a player that opens its output late starts
     // opening it now, so that the first sound need not wait for it. Others ignore it.
     virtual void Prepare() {}

@@ -6,9 +6,6 @@
 namespace tumbix {
 
 SoundChoice SelectSound(const SettingsRecord& settings, SoundEffect effect) {
-    if (!settings.Sound) {
-        return {};
-    }
     const std::string& name = settings.SoundName(effect);
     if (name == kStandardSound) {
         return {SoundSource::BuiltIn, "Tum" + std::to_string(EffectNumber(effect))};

@@ -14,10 +14,12 @@ enum class SoundSource { None, BuiltIn, File };
 struct SoundChoice {
     SoundSource source = SoundSource::None;
     std::string name;  // the built-in sound's name ("Tum1" to "Tum3") or the file path
+
+    friend bool operator==(const SoundChoice&, const SoundChoice&) = default;
 };
 
-// Nothing while sound is off; the built-in sound when the effect's name is exactly
-// "Standard" (case matters); otherwise the named file.
+// The built-in sound when the effect's name is exactly "Standard" (case matters); otherwise
+// the named file. Whether sound is on is the game's rule: it asks for no effect while it is off.
 SoundChoice SelectSound(const SettingsRecord& settings, SoundEffect effect);
 
 using FileExistsFn = std::function<bool(const std::string&)>;

@@ -114,20 +114,6 @@ TEST_F(SdlPlayer, AsyncLandingSoundIsCutByTheEraseSound) {
                               << " ms after the erase sound began";
 }
 
-TEST_F(SdlPlayer, SoundOffSendsOnlySilence) {
-    SettingsRecord settings;
-    settings.Sound = false;
-    SoundEffects effects(*player_);
-    for (SoundEffect effect : {SoundEffect::Erase, SoundEffect::Bomb, SoundEffect::Landing}) {
-        EXPECT_EQ(effects.Play(settings, effect).count(), 0);
-    }
-    // Give a late start of a sound time to show. The device is not even opened while
-    // nothing plays, so the output may well stay empty.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    const std::vector<int> out = CloseAndRead();
-    EXPECT_FALSE(test::AudibleSpan(out, 1).found);
-}
-
 TEST_F(SdlPlayer, PlaysAUserFileOfAnotherFormatForItsFullLength) {
     std::vector<int16_t> tone(22050 * 3 / 10);  // 300 ms of a 1 kHz sine at half scale
     for (size_t i = 0; i < tone.size(); ++i) {

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -76,14 +77,6 @@ TEST(SoundSelection, ChoosesBuiltInOnlyForTheExactMarker) {
         const SoundChoice choice = SelectSound(s, c.effect);
         EXPECT_EQ(choice.source, c.source);
         EXPECT_EQ(choice.name, c.chosen);
-    }
-}
-
-TEST(SoundSelection, SoundOffSelectsNothing) {
-    SettingsRecord s = WithNames("Standard", "/a.wav", "Standard");
-    s.Sound = false;
-    for (SoundEffect effect : {kErase, kBomb, kLanding}) {
-        EXPECT_EQ(SelectSound(s, effect).source, SoundSource::None);
     }
 }
 
@@ -170,15 +163,45 @@ TEST(SoundEffects, RoutesEffectsAndTellsTheirLength) {
     EXPECT_EQ(player.calls, (std::vector<std::string>{"Tum1", "file:/boom.wav", "file:standard"}));
 }
 
-TEST(SoundEffects, NothingPlaysAndNothingLastsWhileSoundIsOff) {
-    RecordingPlayer player;
-    SoundEffects effects(player);
-    SettingsRecord s;
-    s.Sound = false;
-    for (SoundEffect effect : {kErase, kBomb, kLanding}) {
-        EXPECT_EQ(effects.Play(s, effect), milliseconds(0));
+// Notes each decode: a sound kept under a key is decoded only when none is kept there.
+class KeepingPlayer : public RecordingPlayer {
+  public:
+    milliseconds PlayKept(int key, std::span<const uint8_t> wav) override {
+        if (kept.insert(key).second) {
+            decodes.push_back(std::to_string(key));
+            return PlayMemory(wav);
+        }
+        return milliseconds(1);
     }
-    EXPECT_TRUE(player.calls.empty());
+    milliseconds PlayKeptFile(int key, const std::string& path) override {
+        if (kept.insert(key).second) {
+            decodes.push_back(std::to_string(key) + ":" + path);
+            return PlayFile(path);
+        }
+        return milliseconds(1);
+    }
+    void ForgetKept(int key) override { kept.erase(key); }
+
+    std::set<int> kept;
+    std::vector<std::string> decodes;
+};
+
+TEST(SoundEffects, EachEffectIsDecodedOnceUntilItsSoundChanges) {
+    KeepingPlayer player;
+    SoundEffects effects(player);
+    SettingsRecord s = WithNames("Standard", "/boom.wav", "Standard");
+    for (int round = 0; round < 3; ++round) {
+        for (SoundEffect effect : {kErase, kBomb, kLanding}) {
+            effects.Play(s, effect);
+        }
+    }
+    EXPECT_EQ(player.decodes, (std::vector<std::string>{"1", "2:/boom.wav", "3"}));
+    // Another file for the bomb: that effect alone is decoded anew.
+    s.BOM = "/bang.wav";
+    for (SoundEffect effect : {kErase, kBomb, kLanding, kBomb}) {
+        effects.Play(s, effect);
+    }
+    EXPECT_EQ(player.decodes, (std::vector<std::string>{"1", "2:/boom.wav", "3", "2:/bang.wav"}));
 }
 
 TEST(SoundEffects, BeepsPlayTheirBuiltInSounds) {
