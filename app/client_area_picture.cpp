@@ -109,7 +109,12 @@ bool ClientAreaPicture::TakeChanged() {
 std::string ClientAreaPicture::CounterTexts() const {
     std::string texts;
     for (const QLineEdit* box : counterBoxes_) {
-        texts += (texts.empty() ? "" : " ") + box->text().toStdString();
+        // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about a
+        // concatenated temporary here.
+        if (!texts.empty()) {
+            texts.push_back(' ');
+        }
+        texts.append(box->text().toStdString());
     }
     return texts;
 }
