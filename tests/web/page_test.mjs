@@ -1,0 +1,148 @@
+// The browser edition in Debian's headless Chromium, played as a player would: it loads without
+// a console error, G starts, keys move, rotate and drop (the well's canvas changes), P pauses, a
+// game played to its end enters the high-score table and its downloaded record verifies with
+// the native tumbix-sim, and a desktop record replays in the page to the counters it states.
+// usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD
+import { spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [site, nativeSim, desktopRecord] = process.argv.slice(2);
+if (!desktopRecord) {
+  console.error("usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD");
+  process.exit(2);
+}
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "tumbix-web-"));
+let failures = 0;
+function check(ok, what, detail = "") {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${ok || !detail ? "" : ": " + detail}`);
+  if (!ok) failures++;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The site from a static server on a free port.
+const server = spawn("node", [path.join(here, "../../web/serve.mjs"), site, "0"]);
+const origin = await new Promise((resolve, reject) => {
+  server.stdout.on("data", (d) => {
+    const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
+    if (m) resolve(m[0]);
+  });
+  server.on("exit", () => reject(new Error("the server did not start")));
+});
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  userDataDir: path.join(work, "profile"),
+  headless: true,
+  args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+
+try {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") problems.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push("page error: " + e.message));
+  page.on("requestfailed", (r) => problems.push("request failed: " + r.url()));
+  page.on("response", (r) => {
+    if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`);
+  });
+  await page.setViewport({ width: 900, height: 900 });
+
+  const title = () => page.evaluate(() => document.body.dataset.title);
+  const wellPicture = () => page.evaluate(() => document.getElementById("well").toDataURL());
+  const load = async () => {
+    await page.goto(origin);
+    await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  };
+
+  await load();
+  check(problems.length === 0, "the page loads with no console error", problems.join("; "));
+  check(await title() === "Tumbix  ", "the title at rest is \"Tumbix  \"", await title());
+
+  // G starts; each key changes the well.
+  await page.keyboard.press("KeyG");
+  check(await title() === "Tumbix  -Play-", "G starts a game", await title());
+  for (const [key, what] of [["ArrowLeft", "moves left"], ["ArrowRight", "moves right"],
+    ["ArrowUp", "rotates"], ["Space", "drops"]]) {
+    const before = await wellPicture();
+    await page.keyboard.press(key);
+    await sleep(50);
+    check(await wellPicture() !== before, `${key} ${what} the piece (the canvas changes)`);
+  }
+  await page.keyboard.press("KeyP");
+  check(await title() === "Tumbix  -Pause-", "P pauses", await title());
+  const paused = await wellPicture();
+  await sleep(1500);
+  check(await wellPicture() === paused, "nothing falls while paused");
+  await page.keyboard.press("KeyP");
+  check(await title() === "Tumbix  -Play-", "P again plays on", await title());
+  await page.keyboard.press("KeyS");
+  check(await title() === "Tumbix  ", "S stops the game", await title());
+
+  // A small well fills in a few drops: a game to its end.
+  await page.evaluate(() => {
+    localStorage.setItem("Tumbix/Setup/SizeX", "3");
+    localStorage.setItem("Tumbix/Setup/SizeY", "6");
+  });
+  await load();
+  check(await page.evaluate(() => document.getElementById("well").width) === 48,
+    "the stored well size is read under its section and key", "");
+  await page.keyboard.press("KeyG");
+  let over = false;
+  for (let i = 0; i < 100 && !over; i++) {
+    await page.keyboard.press("Space");
+    await sleep(120);
+    over = await page.evaluate(() => document.getElementById("notice").open);
+  }
+  check(over, "dropping every piece ends the game with the notice");
+  await sleep(600);  // the notice lets go of keys for a moment after it appears
+  await page.click("#notice-ok");
+  await page.waitForFunction(() => document.getElementById("scores").open, { timeout: 5000 })
+    .catch(() => {});
+  const marked = await page.evaluate(() => !!document.querySelector("#score-table tr.marked"));
+  check(marked, "the finished game enters the high-score table, marked");
+  const record = await page.evaluate(async () => {
+    const link = document.querySelector("#score-table tr.marked a[data-download]");
+    return link ? (await fetch(link.href)).text() : "";
+  });
+  fs.writeFileSync(path.join(work, "page.tsim"), record);
+  const verified = spawnSync(nativeSim, ["--verify", path.join(work, "page.tsim")], { encoding: "utf8" });
+  check(record.startsWith("# Tumbix") && verified.status === 0,
+    "the downloaded record verifies with the native tumbix-sim",
+    `status ${verified.status}: ${verified.stdout}${verified.stderr}`);
+
+  // A desktop record opened in the page replays to its stated counters.
+  const stated = fs.readFileSync(desktopRecord, "utf8").split("\n")
+    .filter((l) => l.startsWith("#= counters ")).pop().slice("#= counters ".length);
+  await page.select("#open-speed", "4");
+  const input = await page.$("#open-record");
+  await input.uploadFile(desktopRecord);
+  await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
+    .catch(() => {});
+  check(await title() === "Tumbix  -Replay-", "the title during a replay", await title());
+  // The recorded game ended in a game over: its notice shows in the replay too.
+  await page.waitForFunction(() => document.getElementById("notice").open, { timeout: 60000 })
+    .catch(() => {});
+  await sleep(600);
+  await page.click("#notice-ok");
+  await page.waitForFunction(() => document.getElementById("status").dataset.replay, { timeout: 5000 })
+    .catch(() => {});
+  const ended = await page.evaluate(() => ({ ...document.getElementById("status").dataset }));
+  check(ended.replay === "complete" && ended.counters === stated,
+    "the desktop record replays to its stated counters", JSON.stringify(ended) + " vs " + stated);
+  check(await title() === "Tumbix  ", "the title after the replay", await title());
+  check(problems.length === 0, "no console error in the whole session", problems.join("; "));
+} finally {
+  await browser.close();
+  server.kill();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+console.log(failures ? `${failures} checks failed` : "all checks passed");
+process.exit(failures ? 1 : 0);
