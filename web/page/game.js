@@ -314,12 +314,19 @@
       img.src = src;
     });
   }
+  const designLoads = [];
+  function fetchDesign(d) {
+    designLoads[d] ??= Promise.all(DESIGNS[d].map((n) => loadImage("tiles/" + n + ".bmp")));
+    return designLoads[d];
+  }
   async function loadDesign(bmp) {
     const d = bmp === 0 ? 0 : 1;
     if (d === design) return;
-    tiles = await Promise.all(DESIGNS[d].map((n) => loadImage("tiles/" + n + ".bmp")));
+    tiles = await fetchDesign(d);
     design = d;
   }
+  // The stored design's tiles load while the game module compiles.
+  fetchDesign(Number(localStorage.getItem(STORE + "Game/Bmp") || 0) === 0 ? 0 : 1).catch(() => {});
 
   // Web Audio, silent until the player's first key or touch as browsers require; the sounds
   // load then.
@@ -733,7 +740,6 @@
     $("touch").hidden = touch === "0" || (touch !== "1" && !matchMedia("(pointer: coarse)").matches);
     zoom = Number(localStorage.getItem(STORE + "Page/Zoom") || 0) || 0;
     if (!ZOOMS.includes(zoom)) zoom = 0;
-    const started = performance.now();
     call("init", ...now());
     loadOptions();
     await loadDesign(settingValue("Bmp"));
@@ -742,7 +748,8 @@
     updateTouchKeys();
     updateMenu();
     document.body.dataset.ready = "1";
-    window.tumbixFirstFrameMs = performance.now() - started;
+    // From the start of the page's load to the first drawn well.
+    window.tumbixFirstFrameMs = performance.now();
   }
 
   window.Module = {
