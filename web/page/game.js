@@ -112,7 +112,7 @@
       return sound.play("Tum" + effect);
     },
     beep(kind) {
-      if (settingValue("Sound")) sound.play(kind === 1 ? "BeepInformation" : "BeepWarning");
+      sound.play(kind === 1 ? "BeepInformation" : "BeepWarning");
     },
     showState(state, replaying) {
       const base = text("text", STR_BASE_TITLE);
