@@ -325,8 +325,7 @@
     tiles = await fetchDesign(d);
     design = d;
   }
-  // The stored design's tiles load while the game module compiles.
-  fetchDesign(Number(localStorage.getItem(STORE + "Game/Bmp") || 0) === 0 ? 0 : 1).catch(() => {});
+
 
   // Web Audio, silent until the player's first key or touch as browsers require; the sounds
   // load then.
