@@ -71,10 +71,17 @@ try {
   check(await title() === "Tumbix  -Play-", "G starts a game", await title());
   for (const [key, what] of [["ArrowLeft", "moves left"], ["ArrowRight", "moves right"],
     ["ArrowUp", "rotates"], ["Space", "drops"]]) {
-    const before = await wellPicture();
-    await page.keyboard.press(key);
-    await sleep(50);
-    check(await wellPicture() !== before, `${key} ${what} the piece (the canvas changes)`);
+    // A piece of three equal colours looks the same rotated: then the next piece is tried.
+    let changed = false;
+    for (let piece = 0; piece < 5 && !changed; piece++) {
+      const before = await wellPicture();
+      await page.keyboard.press(key);
+      await sleep(50);
+      changed = await wellPicture() !== before;
+      if (!changed && key === "ArrowUp") await page.keyboard.press("Space");
+      else break;
+    }
+    check(changed, `${key} ${what} the piece (the canvas changes)`);
   }
   await page.keyboard.press("KeyP");
   check(await title() === "Tumbix  -Pause-", "P pauses", await title());
@@ -83,8 +90,63 @@ try {
   check(await wellPicture() === paused, "nothing falls while paused");
   await page.keyboard.press("KeyP");
   check(await title() === "Tumbix  -Play-", "P again plays on", await title());
+  // Losing the focus deactivates the game as the window's deactivation does: it pauses.
+  await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+  check(await title() === "Tumbix  -Pause-", "the page losing the focus pauses the game", await title());
+  await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+  await page.keyboard.press("KeyP");
   await page.keyboard.press("KeyS");
   check(await title() === "Tumbix  ", "S stops the game", await title());
+
+  // The settings panel keeps its options under the settings record's section and key names,
+  // and the board takes them when the panel closes.
+  await page.evaluate(() => document.querySelector('[data-command="4"]').click());
+  await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
+  await page.evaluate(() => {
+    const set = (field, value) => {
+      const input = document.querySelector(`#settings-fields [data-field="${field}"]`);
+      if (input.type === "checkbox") input.checked = value;
+      else input.value = value;
+    };
+    set("SizeX", "10");
+    set("Next", false);
+    set("Bmp", "1");
+    set("Key3", "4");
+  });
+  await page.click('#settings-form button[value="ok"]');
+  await sleep(300);
+  const stored = await page.evaluate(() => ["Setup/SizeX", "Game/Next", "Game/Bmp", "Key/Key3"]
+    .map((k) => localStorage.getItem("Tumbix/" + k)).join(" "));
+  check(stored === "10 0 1 4", "the settings are stored under their section and key names", stored);
+  check(await page.evaluate(() => document.getElementById("well").width) === 160,
+    "a new well width takes effect when the settings close");
+  // Too large a well is read as the largest the settings offer, as the desktop's store reads it.
+  await page.evaluate(() => localStorage.setItem("Tumbix/Setup/SizeX", "1000"));
+  await load();
+  check(await page.evaluate(() => document.getElementById("well").width) === 80 * 16,
+    "a stored well wider than 80 cells is read as 80");
+  await page.evaluate(() => localStorage.clear());
+
+  // Touch buttons on a touch screen: start, move, drop.
+  await page.goto(origin + "?touch=1");
+  await page.waitForSelector("body[data-ready]");
+  check(await page.evaluate(() => !document.getElementById("touch").hidden), "touch buttons show");
+  await page.click('#touch [data-touch="start"]');
+  check(await title() === "Tumbix  -Play-", "the touch start button starts a game", await title());
+  for (const button of ["left", "rotate", "drop"]) {
+    let changed = false;
+    for (let piece = 0; piece < 5 && !changed; piece++) {
+      const before = await wellPicture();
+      await page.click(`#touch [data-touch="${button}"]`);
+      await sleep(50);
+      changed = await wellPicture() !== before;
+      if (!changed && button === "rotate") await page.click('#touch [data-touch="drop"]');
+      else break;
+    }
+    check(changed, `the touch ${button} button changes the well`);
+  }
+  await page.click('#touch [data-touch="pause"]');
+  check(await title() === "Tumbix  -Pause-", "the touch pause button pauses", await title());
 
   // A small well fills in a few drops: a game to its end.
   await page.evaluate(() => {
