@@ -109,15 +109,17 @@ try {
       else input.value = value;
     };
     set("SizeX", "10");
+    set("SizeY", "7");  // below the dialog's 21
     set("Next", false);
     set("Bmp", "1");
     set("Key3", "4");
   });
   await page.click('#settings-form button[value="ok"]');
   await sleep(300);
-  const stored = await page.evaluate(() => ["Setup/SizeX", "Game/Next", "Game/Bmp", "Key/Key3"]
-    .map((k) => localStorage.getItem("Tumbix/" + k)).join(" "));
-  check(stored === "10 0 1 4", "the settings are stored under their section and key names", stored);
+  const stored = await page.evaluate(() => ["Setup/SizeX", "Setup/SizeY", "Game/Next", "Game/Bmp",
+    "Key/Key3"].map((k) => localStorage.getItem("Tumbix/" + k)).join(" "));
+  check(stored === "10 21 0 1 4", "the settings are stored under their section and key names, " +
+    "a height below the dialog's range as its smallest", stored);
   check(await page.evaluate(() => document.getElementById("well").width) === 160,
     "a new well width takes effect when the settings close");
   // Too large a well is read as the largest the settings offer, as the desktop's store reads it.

@@ -381,6 +381,10 @@
     SizeY: "縦", SizeX: "横", Wait: "連鎖時の待ち時間 (ms)", Next: "次の駒を表示する",
     Bomb: "爆弾を出す", Level: "分の1の確率で爆弾", Bmp: "駒のデザイン", Sound: "サウンドを鳴らす",
   };
+  // The settings dialog's ranges and steps: [smallest, largest, step].
+  const RANGES = { SizeX: [1, 80, 1], SizeY: [21, 50, 1], Wait: [0, 500, 10], Level: [10, 500, 10] };
+  // The settings dialog's pages, by the stored section they keep.
+  const SECTION_TITLES = { Setup: "基本", Game: "拡張", Sound: "サウンド", Key: "キー" };
   function showSettings() {
     const fields = $("settings-fields");
     fields.textContent = "";
@@ -390,7 +394,7 @@
       if (!group) {
         group = groups[o.section] = document.createElement("fieldset");
         const legend = document.createElement("legend");
-        legend.textContent = o.section;
+        legend.textContent = T(SECTION_TITLES[o.section] || o.section);
         group.append(legend);
         fields.append(group);
       }
@@ -418,8 +422,10 @@
         name.textContent = T(OPTION_LABELS[o.field] || o.field);
         input = document.createElement("input");
         input.type = "number";
-        input.min = o.field === "Wait" ? 0 : 1;
-        input.max = o.largest;
+        const [min, max, step] = RANGES[o.field] || [0, o.largest, 1];
+        input.min = min;
+        input.max = Math.min(max, o.largest);
+        input.step = step;
         input.value = o.value;
       } else {
         // The sound names: only the built-in sounds exist in a browser.
@@ -438,8 +444,12 @@
         for (const input of fields.querySelectorAll("[data-field]")) {
           const o = options.find((x) => x.field === input.dataset.field);
           if (o.type === "text") continue;
-          const value = o.type === "boolean" ? input.checked : Math.trunc(Number(input.value));
-          if (o.type === "integer" && (!Number.isFinite(value) || value < Number(input.min))) continue;
+          let value = o.type === "boolean" ? input.checked : Math.trunc(Number(input.value));
+          if (o.type === "integer" && input.type === "number") {
+            // What cannot be read keeps the option; what lies outside the range is brought in.
+            if (input.value.trim() === "" || !Number.isFinite(value)) continue;
+            value = Math.max(Number(input.min), Math.min(Number(input.max), value));
+          }
           saveOption(o, value);
         }
         options = JSON.parse(text("options"));
