@@ -538,6 +538,11 @@
     const file = e.target.files[0];
     e.target.value = "";
     if (!file) return;
+    // Larger files are not records the program wrote, as on the desktop.
+    if (file.size > 64 * 1024 * 1024) {
+      $("status").textContent = T("記録を再生できません") + ` ${file.name}`;
+      return;
+    }
     const record = await file.text();
     $("scores").close();
     setTimeout(() => startReplay(file.name, record, Number($("open-speed").value)), 0);
