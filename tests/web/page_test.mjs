@@ -202,6 +202,15 @@ try {
   check(ended.replay === "complete" && ended.counters === stated,
     "the desktop record replays to its stated counters", JSON.stringify(ended) + " vs " + stated);
   check(await title() === "Tumbix  ", "the title after the replay", await title());
+
+  // A file that is no record is refused with its reason, and the game stays as it was.
+  fs.writeFileSync(path.join(work, "broken.tsim"), "size 8 25\nrow 3 1 2 3\n");
+  await (await page.$("#open-record")).uploadFile(path.join(work, "broken.tsim"));
+  await page.waitForFunction(() => /broken\.tsim: line 2/.test(document.getElementById("status").textContent),
+    { timeout: 5000 }).catch(() => {});
+  const refused = await page.evaluate(() => document.getElementById("status").textContent);
+  check(/broken\.tsim: line 2/.test(refused) && await title() === "Tumbix  ",
+    "a file that is no record is refused with the line and its reason", refused);
   check(problems.length === 0, "no console error in the whole session", problems.join("; "));
 } finally {
   await browser.close();
