@@ -15,11 +15,8 @@
   const COUNTERS = ["Score", "Keshi", "Kazu", "Rensa"];
   const TILE = 16;
   const STR_BASE_TITLE = 65336, STR_GAME_OVER = 65338;
-  // Index 0 is the empty cell and 8 the bomb in both designs; 1 to 7 are the colours.
-  const DESIGNS = [
-    ["BLABL", "APG", "APY", "CHE", "GRG", "GRR", "STR", "SUI", "BOU"],
-    ["BLABL", "RED", "YELLOW", "GREEN", "BLUE", "GRAY", "PINK", "RBLUE", "BOU"],
-  ];
+  // Each design's tiles side by side, index 0 (the empty cell) to 8 (the bomb).
+  const DESIGNS = ["tiles/fruit.bmp", "tiles/blocks.bmp"];
   // The nine configurable keys (Key1 to Key9) as virtual keys: up, down, Space, X, Z, keypad 8,
   // 5, 0 and 2; and the fixed sideways keys.
   const CONFIGURABLE_KEYS = [38, 40, 32, 88, 90, 104, 101, 96, 98];
@@ -34,7 +31,7 @@
   const well = $("well"), preview = $("preview");
   const wellCtx = well.getContext("2d"), previewCtx = preview.getContext("2d");
   let M = null;          // the game module
-  let tiles = [];        // the current design's images, by tile index
+  let tiles = null;      // the current design's tiles in one image
   let design = -1;
   let wellSize = { x: 8, y: 25 };
   let zoom = 0;
@@ -83,10 +80,14 @@
 
   const page = {
     drawTile(x, y, k) {
-      if (y >= 0 && tiles[k]) wellCtx.drawImage(tiles[k], TILE * x, TILE * y);
+      if (y >= 0 && tiles && k >= 0 && k <= 8) {
+        wellCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE * x, TILE * y, TILE, TILE);
+      }
     },
     drawPreviewTile(i, k) {
-      if (tiles[k]) previewCtx.drawImage(tiles[k], TILE, TILE * i);
+      if (tiles && k >= 0 && k <= 8) {
+        previewCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE, TILE * i, TILE, TILE);
+      }
     },
     fillWellBlack() {
       wellCtx.fillStyle = "#000";
@@ -316,7 +317,7 @@
   }
   const designLoads = [];
   function fetchDesign(d) {
-    designLoads[d] ??= Promise.all(DESIGNS[d].map((n) => loadImage("tiles/" + n + ".bmp")));
+    designLoads[d] ??= loadImage(DESIGNS[d]);
     return designLoads[d];
   }
   async function loadDesign(bmp) {
