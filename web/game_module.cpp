@@ -441,6 +441,19 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_verify(const char* text) {
     return g_result.c_str();
 }
 
+// Whether a row's record replays to its stated end with the row's score, as the desktop's
+// table checks it.
+EMSCRIPTEN_KEEPALIVE int tumbix_record_verified(const char* text, double score) {
+    try {
+        ReplayScript script = ReadRecord(std::string(text));
+        const std::string counters = script.finalCounters;
+        return VerifyReplay(std::move(script)).status == 0 && !counters.empty() &&
+               std::stoll(counters.substr(0, counters.find(' '))) == static_cast<int64_t>(score);
+    } catch (const ScriptError&) {
+        return 0;
+    }
+}
+
 // The high-score table's file text with the game that just ended entered by the table's rules;
 // tumbix_rank() tells where it went (-1: not in the table).
 EMSCRIPTEN_KEEPALIVE const char* tumbix_enter_high_score(const char* table, const char* date,

@@ -170,8 +170,12 @@ try {
   await page.click("#notice-ok");
   await page.waitForFunction(() => document.getElementById("scores").open, { timeout: 5000 })
     .catch(() => {});
-  const marked = await page.evaluate(() => !!document.querySelector("#score-table tr.marked"));
-  check(marked, "the finished game enters the high-score table, marked");
+  const marked = await page.evaluate(() => {
+    const row = document.querySelector("#score-table tr.marked");
+    return row ? [...row.cells].map((c) => c.textContent).slice(0, 9).join(" ") : "";
+  });
+  check(/^1 \d{5} \d{5} \d{5} \d{2} 3×21 あり \S+ \S+ 済$/.test(marked),
+    "the finished game enters the high-score table first, marked, its record verified", marked);
   const record = await page.evaluate(async () => {
     const link = document.querySelector("#score-table tr.marked a[data-download]");
     return link ? (await fetch(link.href)).text() : "";

@@ -484,43 +484,46 @@
     const table = $("score-table");
     table.tHead.innerHTML = "";
     const head = table.tHead.insertRow();
-    for (const h of ["順位", "得点", "消し", "総数", "連鎖", "大きさ", "爆弾", "日時", ""]) {
+    for (const h of ["順位", "得点", "消し", "総数", "連鎖", "大きさ", "爆弾", "日付", "検証", ""]) {
       const th = document.createElement("th");
       th.textContent = T(h);
       head.append(th);
     }
     const body = table.tBodies[0];
     body.innerHTML = "";
-    highScoreRows().forEach((row, i) => {
+    const rows = highScoreRows();
+    const digits = (v, n) => String(v).padStart(n, "0");
+    for (let i = 0; i < 10; i++) {
       const tr = body.insertRow();
+      tr.insertCell().textContent = i + 1;
+      const row = rows[i];
+      if (!row) continue;
       if (i === marked) tr.className = "marked";
       const g = row.game;
-      for (const v of [i + 1, g.score, g.keshi, g.kazu, g.longestChain, `${g.sizeY}×${g.sizeX}`,
-        g.bombs ? "○" : "×", row.date]) {
+      const record = localStorage.getItem(STORE + "Record/" + row.record);
+      const verified = record !== null &&
+        withText(record, (r) => call("record_verified", r, g.score)) === 1;
+      for (const v of [digits(g.score, 5), digits(g.keshi, 5), digits(g.kazu, 5),
+        digits(g.longestChain, 2), `${g.sizeX}×${g.sizeY}`, T(g.bombs ? "あり" : "なし"), row.date,
+        T(verified ? "済" : "未検証")]) {
         tr.insertCell().textContent = v;
       }
       const actions = tr.insertCell();
-      const record = localStorage.getItem(STORE + "Record/" + row.record);
-      if (record !== null) {
-        for (const speed of [1, 2, 4]) {
-          const b = document.createElement("button");
-          b.type = "button";
-          b.textContent = `${T("再生")} ${speed}×`;
-          b.dataset.replay = speed;
-          b.onclick = () => {
-            $("scores").close();
-            startReplay(row.record, record, speed);
-          };
-          actions.append(b);
-        }
-        const a = document.createElement("a");
-        a.textContent = T("保存");
-        a.download = row.record;
-        a.href = URL.createObjectURL(new Blob([record], { type: "text/plain" }));
-        a.dataset.download = row.record;
-        actions.append(" ", a);
-      }
-    });
+      if (record === null) continue;
+      const b = document.createElement("button");
+      b.type = "button";
+      b.textContent = T("再生");
+      b.onclick = () => {
+        $("scores").close();
+        startReplay(row.record, record, Number($("open-speed").value));
+      };
+      const a = document.createElement("a");
+      a.textContent = T("保存");
+      a.download = row.record;
+      a.href = URL.createObjectURL(new Blob([record], { type: "text/plain" }));
+      a.dataset.download = row.record;
+      actions.append(b, " ", a);
+    }
     openModal($("scores"));
   }
   function startReplay(name, record, speed) {
@@ -583,6 +586,7 @@
       el.append(name, key);
       el.addEventListener("click", () => command(Number(el.dataset.command)));
     }
+    for (const option of $("open-speed").options) option.textContent = option.value + T("倍");
     for (const z of ZOOMS) {
       const b = document.createElement("button");
       b.type = "button";
