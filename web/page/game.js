@@ -497,7 +497,10 @@
       const tr = body.insertRow();
       tr.insertCell().textContent = i + 1;
       const row = rows[i];
-      if (!row) continue;
+      if (!row) {
+        for (let c = 0; c < 9; c++) tr.insertCell();
+        continue;
+      }
       if (i === marked) tr.className = "marked";
       const g = row.game;
       const record = localStorage.getItem(STORE + "Record/" + row.record);
