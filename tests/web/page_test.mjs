@@ -90,6 +90,23 @@ try {
   check(await wellPicture() === paused, "nothing falls while paused");
   await page.keyboard.press("KeyP");
   check(await title() === "Tumbix  -Play-", "P again plays on", await title());
+  check(await page.waitForFunction(() => document.body.dataset.sound === "ready", { timeout: 5000 })
+    .then(() => true, () => false), "the built-in sounds load and decode after the first key");
+
+  // A game pad: the stick pushed left moves the piece (the page polls only while one is there).
+  await page.evaluate(() => {
+    window.fakePad = { axes: [-1, 0], buttons: [0, 1, 2, 3].map(() => ({ pressed: false })) };
+    navigator.getGamepads = () => [window.fakePad];
+    window.dispatchEvent(new Event("gamepadconnected"));
+  });
+  const beforePad = await wellPicture();
+  await sleep(200);
+  check(await wellPicture() !== beforePad, "a game pad's stick moves the piece");
+  await page.evaluate(() => {
+    navigator.getGamepads = () => [null];
+    window.dispatchEvent(new Event("gamepaddisconnected"));
+  });
+
   // Losing the focus deactivates the game as the window's deactivation does: it pauses.
   await page.evaluate(() => window.dispatchEvent(new Event("blur")));
   check(await title() === "Tumbix  -Pause-", "the page losing the focus pauses the game", await title());
@@ -97,6 +114,23 @@ try {
   await page.keyboard.press("KeyP");
   await page.keyboard.press("KeyS");
   check(await title() === "Tumbix  ", "S stops the game", await title());
+
+  // The help, and the picture's size by whole factors.
+  await page.keyboard.press("F1");
+  await sleep(300);
+  const help = await page.evaluate(() => document.getElementById("help").open &&
+    document.getElementById("help-text").textContent);
+  check(typeof help === "string" && help.includes("Tumbix Ver"), "F1 shows the help text");
+  await page.click("#help-close");
+  const clientWidth = () => page.evaluate(() => document.getElementById("client").clientWidth);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("Digit1");
+  const one = await clientWidth();
+  await page.keyboard.press("Digit2");
+  await page.keyboard.up("Control");
+  check(one === 221 && await clientWidth() === 442 &&
+    await page.evaluate(() => document.getElementById("well").width) === 128,
+    "Ctrl+1 and Ctrl+2 show the window's layout at 1x and 2x, the well's pixels enlarged");
 
   // The settings panel keeps its options under the settings record's section and key names,
   // and the board takes them when the panel closes.

@@ -342,6 +342,7 @@
           .then((buffer) => {
             this.buffers[name] = buffer;
             this.lengths[name] = Math.round(buffer.duration * 1000);
+            if (Object.keys(this.buffers).length === 5) document.body.dataset.sound = "ready";
           })
           .catch(() => {});
       }
