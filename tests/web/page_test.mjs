@@ -2,16 +2,16 @@
 // a console error, G starts, keys move, rotate and drop (the well's canvas changes), P pauses, a
 // game played to its end enters the high-score table and its downloaded record verifies with
 // the native tumbix-sim, and a desktop record replays in the page to the counters it states.
-// usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD
+// usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-const [site, nativeSim, desktopRecord] = process.argv.slice(2);
-if (!desktopRecord) {
-  console.error("usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD");
+const [site, nativeSim, desktopRecord, browserName = "chromium"] = process.argv.slice(2);
+if (!desktopRecord || !["chromium", "firefox"].includes(browserName)) {
+  console.error("usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]");
   process.exit(2);
 }
 
@@ -34,13 +34,21 @@ const origin = await new Promise((resolve, reject) => {
   server.on("exit", () => reject(new Error("the server did not start")));
 });
 
-const browser = await puppeteer.launch({
-  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+// Debian's browsers, each with a fresh profile: Chromium over the DevTools protocol, Firefox
+// over WebDriver BiDi.
+const browser = await puppeteer.launch(browserName === "firefox" ? {
+  browser: "firefox",
+  executablePath: "/usr/bin/firefox-esr",
+  userDataDir: path.join(work, "profile"),
+  headless: true,
+} : {
+  executablePath: "/usr/bin/chromium",
   userDataDir: path.join(work, "profile"),
   headless: true,
   args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync"],
 });
+console.log(`in ${browserName} ${await browser.version()}`);
 
 try {
   const page = await browser.newPage();
@@ -70,7 +78,7 @@ try {
   await page.keyboard.press("KeyG");
   check(await title() === "Tumbix  -Play-", "G starts a game", await title());
   for (const [key, what] of [["ArrowLeft", "moves left"], ["ArrowRight", "moves right"],
-    ["ArrowUp", "rotates"], ["Space", "drops"]]) {
+    ["ArrowUp", "rotates"], [" ", "drops"]]) {
     // A piece of three equal colours looks the same rotated: then the next piece is tried.
     let changed = false;
     for (let piece = 0; piece < 5 && !changed; piece++) {
@@ -78,10 +86,10 @@ try {
       await page.keyboard.press(key);
       await sleep(50);
       changed = await wellPicture() !== before;
-      if (!changed && key === "ArrowUp") await page.keyboard.press("Space");
+      if (!changed && key === "ArrowUp") await page.keyboard.press(" ");
       else break;
     }
-    check(changed, `${key} ${what} the piece (the canvas changes)`);
+    check(changed, `${key === " " ? "Space" : key} ${what} the piece (the canvas changes)`);
   }
   await page.keyboard.press("KeyP");
   check(await title() === "Tumbix  -Pause-", "P pauses", await title());
@@ -195,7 +203,7 @@ try {
   await page.keyboard.press("KeyG");
   let over = false;
   for (let i = 0; i < 100 && !over; i++) {
-    await page.keyboard.press("Space");
+    await page.keyboard.press(" ");
     await sleep(120);
     over = await page.evaluate(() => document.getElementById("notice").open);
   }
