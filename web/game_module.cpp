@@ -376,6 +376,12 @@ EMSCRIPTEN_KEEPALIVE double tumbix_run_held(double steadyMs, double dayMs) {
     return WakeCode(g_page->session().RunHeld(NowOf(steadyMs, dayMs)));
 }
 
+// The page goes away: the waiting step is finished, a replay stopped, the record of a game
+// under way ended as "exit", as the window's closing does.
+EMSCRIPTEN_KEEPALIVE void tumbix_close() {
+    g_page->session().Close();
+}
+
 EMSCRIPTEN_KEEPALIVE void tumbix_begin_modal() {
     g_page->session().BeginModal();
 }

@@ -191,6 +191,15 @@ try {
   }
   await page.click('#touch [data-touch="pause"]');
   check(await title() === "Tumbix  -Pause-", "the touch pause button pauses", await title());
+  // Leaving the page ends the record of the game under way as closing the window does.
+  await load();
+  const ending = await page.evaluate(() => {
+    const names = (localStorage.getItem("Tumbix/Records") || "").split("\n").filter(Boolean);
+    const text = localStorage.getItem("Tumbix/Record/" + names[names.length - 1]) || "";
+    return text.split("\n").find((l) => l.startsWith("# ended by")) || "";
+  });
+  check(ending.startsWith("# ended by exit"), "leaving the page ends the game's record as exit",
+    ending);
 
   // A small well fills in a few drops: a game to its end.
   await page.evaluate(() => {

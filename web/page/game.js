@@ -755,6 +755,21 @@
 
   window.addEventListener("resize", () => placeControls());
 
+  // Leaving the page ends the game as closing the window does; a page the browser brings back
+  // from its cache starts afresh.
+  let closed = false;
+  window.addEventListener("pagehide", () => {
+    if (!M || closed) return;
+    closed = true;
+    call("close");
+    clearTimeout(resumeTimer);
+    clearInterval(tickTimer);
+    clearInterval(padTimer);
+  });
+  window.addEventListener("pageshow", (e) => {
+    if (e.persisted && closed) location.reload();
+  });
+
   // --- Start-up ---
 
   async function start() {
