@@ -15,7 +15,6 @@
 
 #include "core/counters.h"
 #include "core/input_mapping.h"
-#include "core/paint.h"
 #include "core/settings_record.h"
 #include "core/version.h"
 #include "records/high_scores.h"
@@ -29,8 +28,6 @@
 // clang-format off
 EM_JS(void, JsDrawTile, (int x, int y, int k), { Module.page.drawTile(x, y, k); });
 EM_JS(void, JsDrawPreviewTile, (int i, int k), { Module.page.drawPreviewTile(i, k); });
-EM_JS(void, JsFillWellBlack, (), { Module.page.fillWellBlack(); });
-EM_JS(void, JsFillPreviewBlack, (), { Module.page.fillPreviewBlack(); });
 EM_JS(void, JsFitLayout, (int sizeX, int sizeY), { Module.page.fitLayout(sizeX, sizeY); });
 EM_JS(void, JsSetCounter, (int counter, const char* text), {
     Module.page.setCounter(counter, UTF8ToString(text));
@@ -64,9 +61,7 @@ EM_JS(void, JsRecordAppend, (const char* text, int length, int flush), {
     Module.page.recordAppend(UTF8ToString(text, length), flush !== 0);
 });
 EM_JS(char*, JsLocalTime, (), { return allocateUTF8(Module.page.localTime()); });
-EM_JS(void, JsRecordClose, (const char* summary, const char* how), {
-    Module.page.recordClose(JSON.parse(UTF8ToString(summary)), UTF8ToString(how));
-});
+EM_JS(void, JsRecordClose, (const char* how), { Module.page.recordClose(UTF8ToString(how)); });
 // clang-format on
 
 namespace tumbix {
@@ -133,7 +128,7 @@ class PageTimer : public TimerPort {
     uint32_t interval_ = 1000;
 };
 
-class PageFrontEnd : public SessionView, public RecordSink, public PaintSurface {
+class PageFrontEnd : public SessionView, public RecordSink {
   public:
     PageFrontEnd() : session_(*this, timer_) {}
 
@@ -141,11 +136,9 @@ class PageFrontEnd : public SessionView, public RecordSink, public PaintSurface 
     const std::optional<GameSummary>& lastGame() const { return lastGame_; }
     void ForgetLastGame() { lastGame_.reset(); }
 
-    // SessionView and PaintSurface
+    // SessionView: the page's canvases keep their pictures, so no full repaint is ever asked.
     void DrawTile(int32_t x, int32_t y, int32_t k) override { JsDrawTile(x, y, k); }
     void DrawPreviewTile(int32_t i, int32_t k) override { JsDrawPreviewTile(i, k); }
-    void FillWellBlack() override { JsFillWellBlack(); }
-    void FillPreviewBlack() override { JsFillPreviewBlack(); }
     void FitLayout(int32_t sizeX, int32_t sizeY) override { JsFitLayout(sizeX, sizeY); }
     void SetCounterText(Counter counter, const std::string& text) override {
         JsSetCounter(static_cast<int>(counter), text.c_str());
@@ -186,8 +179,8 @@ class PageFrontEnd : public SessionView, public RecordSink, public PaintSurface 
     }
     std::string LocalTime() override { return TakeJsString(JsLocalTime()); }
     void Close(const GameSummary& summary, std::string_view how) override {
-        lastGame_ = summary;
-        JsRecordClose(SummaryJson(summary).c_str(), std::string(how).c_str());
+        lastGame_ = summary;  // for the high-score table, which the page asks for next
+        JsRecordClose(std::string(how).c_str());
     }
 
   private:
@@ -331,12 +324,6 @@ EMSCRIPTEN_KEEPALIVE int tumbix_set_option(const char* field, const char* value)
 
 EMSCRIPTEN_KEEPALIVE void tumbix_reset_board() {
     g_page->session().game().ResetBoard();
-}
-
-EMSCRIPTEN_KEEPALIVE void tumbix_paint() {
-    if (!g_page->session().InStep()) {
-        FormPaint(g_page->session().game(), *g_page);
-    }
 }
 
 EMSCRIPTEN_KEEPALIVE double tumbix_tick(double steadyMs, double dayMs) {

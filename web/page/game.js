@@ -35,11 +35,10 @@
   let design = -1;
   let wellSize = { x: 8, y: 25 };
   let zoom = 0;
-  let resumeTimer = 0, tickTimer = 0, tickInterval = 0;
+  let resumeTimer = 0, tickTimer = 0;
   let noticeOpenedAt = -1;
   let modal = null;      // the dialog of the page's own that is open
   let recordName = null, recordText = "", recordStarted = "";
-  let replayName = null;
   let markedRank = null;  // the row of the game that just entered the table
 
   const now = () => [performance.now(), Date.now() % 86400000];
@@ -89,27 +88,18 @@
         previewCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE, TILE * i, TILE, TILE);
       }
     },
-    fillWellBlack() {
-      wellCtx.fillStyle = "#000";
-      wellCtx.fillRect(0, 0, well.width, well.height);
-    },
-    fillPreviewBlack() {
-      previewCtx.fillStyle = "#000";
-      previewCtx.fillRect(0, 0, preview.width, preview.height);
-    },
     fitLayout(x, y) {
       wellSize = { x, y };
       well.width = TILE * x;
       well.height = TILE * y;
       placeControls();
-      call("paint");
     },
     setCounter(c, value) {
       $(COUNTERS[c]).textContent = value;
     },
     flush() {},
-    playEffect(effect, synchronous) {
-      void synchronous;
+    // The session waits the returned length after a synchronous sound.
+    playEffect(effect) {
       return sound.play("Tum" + effect);
     },
     beep(kind) {
@@ -150,7 +140,6 @@
       status.dataset.replay = complete ? "complete" : "stopped";
       status.dataset.counters = counters;
       status.textContent = (complete ? T("再生終了") : T("再生中止")) + ": " + counters;
-      replayName = null;
       updateMenu();
     },
     reportError(message) {
@@ -160,17 +149,14 @@
     setTimer(enabled, interval) {
       clearInterval(tickTimer);
       tickTimer = 0;
-      tickInterval = interval;
       if (enabled) tickTimer = setInterval(() => arm(call("tick", ...now())), interval);
     },
     arm,
 
     // The record of the game under way, kept in the browser's storage.
     recordOpen() {
-      const d = new Date();
-      const p2 = (n) => String(n).padStart(2, "0");
-      const date = `${d.getFullYear()}-${p2(d.getMonth() + 1)}-${p2(d.getDate())}`;
-      const time = `${p2(d.getHours())}:${p2(d.getMinutes())}:${p2(d.getSeconds())}`;
+      // Named by its start as the desktop names its record files, unique among the kept ones.
+      const [date, time] = localDateTime();
       const base = `${date}_${time.replace(/:/g, "-")}`;
       const names = recordNames();
       let name = base + ".tsim";
@@ -185,12 +171,9 @@
       if (flush) saveRecord();
     },
     localTime() {
-      const d = new Date();
-      const p2 = (n) => String(n).padStart(2, "0");
-      return `${d.getFullYear()}-${p2(d.getMonth() + 1)}-${p2(d.getDate())} ` +
-        `${p2(d.getHours())}:${p2(d.getMinutes())}:${p2(d.getSeconds())}`;
+      return localDateTime().join(" ");
     },
-    recordClose(summary, how) {
+    recordClose(how) {
       saveRecord();
       const name = recordName;
       recordName = null;
@@ -204,7 +187,6 @@
         storeItem("HighScores", result.slice(cut + 1));
       }
       pruneRecords();
-      void summary;
       // The notice of the game's end has been closed by now: the table follows it.
       if (rank >= 0) {
         markedRank = rank;
@@ -213,6 +195,13 @@
     },
   };
 
+  // "YYYY-MM-DD" and "HH:MM:SS", local time.
+  function localDateTime() {
+    const d = new Date();
+    const p2 = (n) => String(n).padStart(2, "0");
+    return [`${d.getFullYear()}-${p2(d.getMonth() + 1)}-${p2(d.getDate())}`,
+      `${p2(d.getHours())}:${p2(d.getMinutes())}:${p2(d.getSeconds())}`];
+  }
   function storeItem(key, value) {
     try {
       localStorage.setItem(STORE + key, value);
@@ -536,7 +525,6 @@
       $("status").textContent = T("記録を再生できません") + ` ${name}: ` + text("error");
       return;
     }
-    replayName = name;
     $("status").textContent = T("再生中") + ": " + name;
     delete $("status").dataset.replay;
     updateMenu();
