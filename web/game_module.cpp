@@ -15,6 +15,7 @@
 
 #include "core/counters.h"
 #include "core/input_mapping.h"
+#include "core/layout.h"
 #include "core/settings_record.h"
 #include "core/version.h"
 #include "records/high_scores.h"
@@ -472,6 +473,28 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_rows(const char* table) {
                ",\"record\":" + JsonText(row.record) + "}";
     }
     g_result = out + ']';
+    return g_result.c_str();
+}
+
+// The window's places at 1x for a well of sizeX by sizeY cells, as JSON: each a
+// [left, top, width, height]; the panel's labels and counters relative to the panel.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_layout(int sizeX, int sizeY) {
+    const auto rect = [](const Rect& r) {
+        return '[' + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' +
+               std::to_string(r.width) + ',' + std::to_string(r.height) + ']';
+    };
+    const WindowLayout l = LayoutFor(sizeX, sizeY);
+    const PanelLayout p = CounterPanelLayout();
+    std::string labels;
+    std::string counters;
+    for (size_t i = 0; i < 4; ++i) {
+        labels += (i ? "," : "") + rect(p.label[i]);
+        counters += (i ? "," : "") + rect(p.counter[i]);
+    }
+    g_result = "{\"clientWidth\":" + std::to_string(l.clientWidth) +
+               ",\"clientHeight\":" + std::to_string(l.clientHeight) + ",\"well\":" + rect(l.well) +
+               ",\"preview\":" + rect(l.preview) + ",\"panel\":" + rect(l.panel) + ",\"labels\":[" +
+               labels + "],\"counters\":[" + counters + "]}";
     return g_result.c_str();
 }
 

@@ -241,19 +241,12 @@
   // --- Layout: the window's places at 1x, every one times a whole zoom ---
 
   function layoutFor(x, y) {
-    const w = TILE * x, h = TILE * y;
-    return {
-      clientWidth: w + 93, clientHeight: h + 4,
-      well: [0, 2, w, h], preview: [w + 22, 14, 48, 48], panel: [w + 10, 78, 73, 259],
-    };
+    return JSON.parse(text("layout", x, y));
   }
-  const PANEL = {
-    label: [[18, 8, 34, 17], [20, 72, 34, 17], [20, 136, 34, 17], [20, 200, 34, 17]],
-    counter: [[12, 32, 51, 23], [12, 96, 51, 23], [12, 160, 51, 23], [26, 224, 24, 23]],
-  };
-  function place(el, r, z) {
-    el.style.left = r[0] * z + "px";
-    el.style.top = r[1] * z + "px";
+  // inset: the border of the box el is placed in, which its places are measured from.
+  function place(el, r, z, inset = 0) {
+    el.style.left = r[0] * z - inset + "px";
+    el.style.top = r[1] * z - inset + "px";
     el.style.width = r[2] * z + "px";
     el.style.height = r[3] * z + "px";
   }
@@ -279,17 +272,15 @@
     const panel = $("panel");
     place(panel, l.panel, z);
     panel.style.border = `${z}px groove #f0f0f0`;
-    const labels = panel.querySelectorAll(".label");
-    labels.forEach((el, i) => {
-      place(el, PANEL.label[i], z);
-      el.style.fontSize = 15 * z + "px";
-      el.style.left = PANEL.label[i][0] * z - z + "px";
+    // The window's fonts: 17-pixel labels and 15-pixel bold counters at 1x.
+    panel.querySelectorAll(".label").forEach((el, i) => {
+      place(el, l.labels[i], z, z);
+      el.style.fontSize = 17 * z + "px";
     });
     COUNTERS.forEach((name, i) => {
       const el = $(name);
-      place(el, PANEL.counter[i], z);
+      place(el, l.counters[i], z, z);
       el.style.fontSize = 15 * z + "px";
-      el.style.left = PANEL.counter[i][0] * z - z + "px";
     });
     client.dataset.zoom = z;
   }
