@@ -136,9 +136,11 @@ try {
   const one = await clientWidth();
   await page.keyboard.press("Digit2");
   await page.keyboard.up("Control");
-  check(one === 221 && await clientWidth() === 442 &&
-    await page.evaluate(() => document.getElementById("well").width) === 128,
-    "Ctrl+1 and Ctrl+2 show the window's layout at 1x and 2x, the well's pixels enlarged");
+  const two = await clientWidth();
+  const wellWidth = await page.evaluate(() => document.getElementById("well").width);
+  check(one === 221 && two === 442 && wellWidth === 128,
+    "Ctrl+1 and Ctrl+2 show the window's layout at 1x and 2x, the well's pixels enlarged",
+    `${one}, ${two}, well ${wellWidth}`);
 
   // The settings panel keeps its options under the settings record's section and key names,
   // and the board takes them when the panel closes.

@@ -644,7 +644,7 @@
       if (performance.now() - noticeOpenedAt < NOTICE_KEY_GUARD_MS) e.preventDefault();
       return;
     }
-    if (modal) return;
+    if (modal && modal.open) return;
     if (e.ctrlKey && /^Digit[1-6]$/.test(e.code)) {
       e.preventDefault();
       setZoom(Number(e.code.slice(5)));
