@@ -1,6 +1,6 @@
 // Figures of the browser edition in headless Chromium, one "NAME=VALUE" a line: the first drawn
-// well against a bare page that draws one canvas, the page's main-thread busy share at rest and
-// paused, and a key to the frame that shows the changed canvas.
+// well against a bare page that draws one canvas, the page's main-thread busy share and the
+// whole browser's CPU at rest and paused, and a key to the frame that shows the changed canvas.
 // usage: node web_bench.mjs SITE (puppeteer-core from tests/web: NODE_PATH=tests/web/node_modules)
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -67,19 +67,47 @@ try {
     const { metrics } = await client.send("Performance.getMetrics");
     return metrics.find((m) => m.name === "TaskDuration").value;
   };
+  // And the whole browser's CPU (every process of it), from /proc: user and system ticks.
+  const ticksPerSecond = 100;
+  const browserTicks = () => {
+    const stats = fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d)).map((pid) => {
+      try {
+        const fields = fs.readFileSync(`/proc/${pid}/stat`, "utf8").replace(/^.*\) /, "").split(" ");
+        return { pid: Number(pid), ppid: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) };
+      } catch {
+        return null;
+      }
+    }).filter(Boolean);
+    const tree = new Set([browser.process().pid]);
+    for (let grew = true; grew;) {
+      grew = false;
+      for (const p of stats) {
+        if (!tree.has(p.pid) && tree.has(p.ppid)) {
+          tree.add(p.pid);
+          grew = true;
+        }
+      }
+    }
+    return stats.filter((p) => tree.has(p.pid)).reduce((sum, p) => sum + p.ticks, 0);
+  };
   const busyShare = async () => {
-    const before = await busy();
+    const before = await busy(), ticksBefore = browserTicks();
     await sleep(10000);
-    return ((await busy()) - before) / 10 * 100;
+    return [((await busy()) - before) / 10 * 100,
+      (browserTicks() - ticksBefore) / ticksPerSecond / 10 * 100];
   };
   await page.goto(game.origin);
   await page.waitForSelector("body[data-ready]");
   await sleep(500);
-  console.log(`web_cpu_idle_pct=${(await busyShare()).toFixed(2)}`);
+  const [idlePage, idleBrowser] = await busyShare();
+  console.log(`web_cpu_idle_pct=${idlePage.toFixed(2)}`);
+  console.log(`web_cpu_idle_browser_pct=${idleBrowser.toFixed(2)}`);
   await page.keyboard.press("KeyG");
   await page.keyboard.press("KeyP");
   await sleep(500);
-  console.log(`web_cpu_paused_pct=${(await busyShare()).toFixed(2)}`);
+  const [pausedPage, pausedBrowser] = await busyShare();
+  console.log(`web_cpu_paused_pct=${pausedPage.toFixed(2)}`);
+  console.log(`web_cpu_paused_browser_pct=${pausedBrowser.toFixed(2)}`);
   await page.keyboard.press("KeyP");
 
   // A key to the frame that shows its change: the event's time to the next animation frame.
