@@ -583,6 +583,20 @@
       b.addEventListener("click", () => setZoom(z));
       $("zoom-items").append(b);
     }
+    // With the translations built in, the settings menu switches between Japanese and English.
+    if (Object.keys(TEXTS).length > 0) {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.setAttribute("role", "menuitem");
+      b.textContent = english ? "日本語" : "English";
+      b.addEventListener("click", () => {
+        storeItem("Page/Language", english ? "ja" : "en");
+        const url = new URL(location.href);
+        url.searchParams.delete("lang");
+        location.href = url.href;
+      });
+      $("zoom-items").after(document.createElement("hr"), b);
+    }
     for (const menu of document.querySelectorAll(".menu")) {
       menu.querySelector(".menu-title").addEventListener("click", (e) => {
         const open = !menu.classList.contains("open");
