@@ -27,6 +27,7 @@ window.tumbixFirstFrameMs = performance.now(); document.body.dataset.ready = "1"
 
 function serve(folder) {
   const server = spawn("node", [path.join(here, "../web/serve.mjs"), folder, "0"]);
+  process.on("exit", () => server.kill());  // also when the run itself fails on an error
   return new Promise((resolve) => server.stdout.on("data", (d) => {
     const m = /http:\/\/127\.0\.0\.1:\d+\//.exec(String(d));
     if (m) resolve({ origin: m[0], server });

@@ -26,6 +26,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 // The site from a static server on a free port.
 const server = spawn("node", [path.join(here, "../../web/serve.mjs"), site, "0"]);
+process.on("exit", () => server.kill());  // also when the test itself fails on an error
 const origin = await new Promise((resolve, reject) => {
   server.stdout.on("data", (d) => {
     const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
