@@ -1,0 +1,279 @@
+// The browser edition in Debian's headless Chromium, played as a player would: it loads without
+// a console error, G starts, keys move, rotate and drop (the well's canvas changes), P pauses, a
+// game played to its end enters the high-score table and its downloaded record verifies with
+// the native tumbix-sim, and a desktop record replays in the page to the counters it states.
+// usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]
+import { spawn, spawnSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import puppeteer from "puppeteer-core";
+
+const [site, nativeSim, desktopRecord, browserName = "chromium"] = process.argv.slice(2);
+if (!desktopRecord || !["chromium", "firefox"].includes(browserName)) {
+  console.error("usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]");
+  process.exit(2);
+}
+
+const here = path.dirname(new URL(import.meta.url).pathname);
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "tumbix-web-"));
+let failures = 0;
+function check(ok, what, detail = "") {
+  console.log(`${ok ? "ok  " : "FAIL"} ${what}${ok || !detail ? "" : ": " + detail}`);
+  if (!ok) failures++;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The site from a static server on a free port.
+const server = spawn("node", [path.join(here, "../../web/serve.mjs"), site, "0"]);
+process.on("exit", () => server.kill());  // also when the test itself fails on an error
+const origin = await new Promise((resolve, reject) => {
+  server.stdout.on("data", (d) => {
+    const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(d));
+    if (m) resolve(m[0]);
+  });
+  server.on("exit", () => reject(new Error("the server did not start")));
+});
+
+// Debian's browsers, each with a fresh profile: Chromium over the DevTools protocol, Firefox
+// over WebDriver BiDi.
+const browser = await puppeteer.launch(browserName === "firefox" ? {
+  browser: "firefox",
+  executablePath: "/usr/bin/firefox-esr",
+  userDataDir: path.join(work, "profile"),
+  headless: true,
+} : {
+  executablePath: "/usr/bin/chromium",
+  userDataDir: path.join(work, "profile"),
+  headless: true,
+  args: ["--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+    "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+});
+console.log(`in ${browserName} ${await browser.version()}`);
+
+try {
+  const page = await browser.newPage();
+  const problems = [];
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") problems.push(`${m.type()}: ${m.text()}`);
+  });
+  page.on("pageerror", (e) => problems.push("page error: " + e.message));
+  page.on("requestfailed", (r) => problems.push("request failed: " + r.url()));
+  page.on("response", (r) => {
+    if (r.status() >= 400) problems.push(`${r.status()}: ${r.url()}`);
+  });
+  await page.setViewport({ width: 900, height: 900 });
+
+  const title = () => page.evaluate(() => document.body.dataset.title);
+  const wellPicture = () => page.evaluate(() => document.getElementById("well").toDataURL());
+  const load = async () => {
+    await page.goto(origin);
+    await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  };
+
+  await load();
+  check(problems.length === 0, "the page loads with no console error", problems.join("; "));
+  check(await title() === "Tumbix  ", "the title at rest is \"Tumbix  \"", await title());
+
+  // G starts; each key changes the well.
+  await page.keyboard.press("KeyG");
+  check(await title() === "Tumbix  -Play-", "G starts a game", await title());
+  for (const [key, what] of [["ArrowLeft", "moves left"], ["ArrowRight", "moves right"],
+    ["ArrowUp", "rotates"], [" ", "drops"]]) {
+    // A piece of three equal colours looks the same rotated: then the next piece is tried.
+    let changed = false;
+    for (let piece = 0; piece < 5 && !changed; piece++) {
+      const before = await wellPicture();
+      await page.keyboard.press(key);
+      await sleep(50);
+      changed = await wellPicture() !== before;
+      if (!changed && key === "ArrowUp") await page.keyboard.press(" ");
+      else break;
+    }
+    check(changed, `${key === " " ? "Space" : key} ${what} the piece (the canvas changes)`);
+  }
+  await page.keyboard.press("KeyP");
+  check(await title() === "Tumbix  -Pause-", "P pauses", await title());
+  const paused = await wellPicture();
+  await sleep(1500);
+  check(await wellPicture() === paused, "nothing falls while paused");
+  await page.keyboard.press("KeyP");
+  check(await title() === "Tumbix  -Play-", "P again plays on", await title());
+  check(await page.waitForFunction(() => document.body.dataset.sound === "ready", { timeout: 5000 })
+    .then(() => true, () => false), "the built-in sounds load and decode after the first key");
+
+  // A game pad: the stick pushed left moves the piece (the page polls only while one is there).
+  await page.evaluate(() => {
+    window.fakePad = { axes: [-1, 0], buttons: [0, 1, 2, 3].map(() => ({ pressed: false })) };
+    navigator.getGamepads = () => [window.fakePad];
+    window.dispatchEvent(new Event("gamepadconnected"));
+  });
+  const beforePad = await wellPicture();
+  await sleep(200);
+  check(await wellPicture() !== beforePad, "a game pad's stick moves the piece");
+  await page.evaluate(() => {
+    navigator.getGamepads = () => [null];
+    window.dispatchEvent(new Event("gamepaddisconnected"));
+  });
+
+  // Losing the focus deactivates the game as the window's deactivation does: it pauses.
+  await page.evaluate(() => window.dispatchEvent(new Event("blur")));
+  check(await title() === "Tumbix  -Pause-", "the page losing the focus pauses the game", await title());
+  await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+  await page.keyboard.press("KeyP");
+  await page.keyboard.press("KeyS");
+  check(await title() === "Tumbix  ", "S stops the game", await title());
+
+  // The help, and the picture's size by whole factors.
+  await page.keyboard.press("F1");
+  await sleep(300);
+  const help = await page.evaluate(() => document.getElementById("help").open &&
+    document.getElementById("help-text").textContent);
+  check(typeof help === "string" && help.includes("Tumbix Ver"), "F1 shows the help text");
+  await page.click("#help-close");
+  const clientWidth = () => page.evaluate(() => document.getElementById("client").clientWidth);
+  await page.keyboard.down("Control");
+  await page.keyboard.press("Digit1");
+  const one = await clientWidth();
+  await page.keyboard.press("Digit2");
+  await page.keyboard.up("Control");
+  const two = await clientWidth();
+  const wellWidth = await page.evaluate(() => document.getElementById("well").width);
+  check(one === 221 && two === 442 && wellWidth === 128,
+    "Ctrl+1 and Ctrl+2 show the window's layout at 1x and 2x, the well's pixels enlarged",
+    `${one}, ${two}, well ${wellWidth}`);
+
+  // The settings panel keeps its options under the settings record's section and key names,
+  // and the board takes them when the panel closes.
+  await page.evaluate(() => document.querySelector('[data-command="4"]').click());
+  await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
+  await page.evaluate(() => {
+    const set = (field, value) => {
+      const input = document.querySelector(`#settings-fields [data-field="${field}"]`);
+      if (input.type === "checkbox") input.checked = value;
+      else input.value = value;
+    };
+    set("SizeX", "10");
+    set("SizeY", "7");  // below the dialog's 21
+    set("Next", false);
+    set("Bmp", "1");
+    set("Key3", "4");
+  });
+  await page.click('#settings-form button[value="ok"]');
+  await sleep(300);
+  const stored = await page.evaluate(() => ["Setup/SizeX", "Setup/SizeY", "Game/Next", "Game/Bmp",
+    "Key/Key3"].map((k) => localStorage.getItem("Tumbix/" + k)).join(" "));
+  check(stored === "10 21 0 1 4", "the settings are stored under their section and key names, " +
+    "a height below the dialog's range as its smallest", stored);
+  check(await page.evaluate(() => document.getElementById("well").width) === 160,
+    "a new well width takes effect when the settings close");
+  // Too large a well is read as the largest the settings offer, as the desktop's store reads it.
+  await page.evaluate(() => localStorage.setItem("Tumbix/Setup/SizeX", "1000"));
+  await load();
+  check(await page.evaluate(() => document.getElementById("well").width) === 80 * 16,
+    "a stored well wider than 80 cells is read as 80");
+  await page.evaluate(() => localStorage.clear());
+
+  // Touch buttons on a touch screen: start, move, drop.
+  await page.goto(origin + "?touch=1");
+  await page.waitForSelector("body[data-ready]");
+  check(await page.evaluate(() => !document.getElementById("touch").hidden), "touch buttons show");
+  await page.click('#touch [data-touch="start"]');
+  check(await title() === "Tumbix  -Play-", "the touch start button starts a game", await title());
+  for (const button of ["left", "rotate", "drop"]) {
+    let changed = false;
+    for (let piece = 0; piece < 5 && !changed; piece++) {
+      const before = await wellPicture();
+      await page.click(`#touch [data-touch="${button}"]`);
+      await sleep(50);
+      changed = await wellPicture() !== before;
+      if (!changed && button === "rotate") await page.click('#touch [data-touch="drop"]');
+      else break;
+    }
+    check(changed, `the touch ${button} button changes the well`);
+  }
+  await page.click('#touch [data-touch="pause"]');
+  check(await title() === "Tumbix  -Pause-", "the touch pause button pauses", await title());
+  // Leaving the page ends the record of the game under way as closing the window does.
+  await load();
+  const ending = await page.evaluate(() => {
+    const names = (localStorage.getItem("Tumbix/Records") || "").split("\n").filter(Boolean);
+    const text = localStorage.getItem("Tumbix/Record/" + names[names.length - 1]) || "";
+    return text.split("\n").find((l) => l.startsWith("# ended by")) || "";
+  });
+  check(ending.startsWith("# ended by exit"), "leaving the page ends the game's record as exit",
+    ending);
+
+  // A small well fills in a few drops: a game to its end.
+  await page.evaluate(() => {
+    localStorage.setItem("Tumbix/Setup/SizeX", "3");
+    localStorage.setItem("Tumbix/Setup/SizeY", "6");
+  });
+  await load();
+  check(await page.evaluate(() => document.getElementById("well").width) === 48,
+    "the stored well size is read under its section and key", "");
+  await page.keyboard.press("KeyG");
+  let over = false;
+  for (let i = 0; i < 100 && !over; i++) {
+    await page.keyboard.press(" ");
+    await sleep(120);
+    over = await page.evaluate(() => document.getElementById("notice").open);
+  }
+  check(over, "dropping every piece ends the game with the notice");
+  await sleep(600);  // the notice lets go of keys for a moment after it appears
+  await page.click("#notice-ok");
+  await page.waitForFunction(() => document.getElementById("scores").open, { timeout: 5000 })
+    .catch(() => {});
+  const marked = await page.evaluate(() => {
+    const row = document.querySelector("#score-table tr.marked");
+    return row ? [...row.cells].map((c) => c.textContent).slice(0, 9).join(" ") : "";
+  });
+  check(/^1 \d{5} \d{5} \d{5} \d{2} 3×21 あり \S+ \S+ 済$/.test(marked),
+    "the finished game enters the high-score table first, marked, its record verified", marked);
+  const record = await page.evaluate(async () => {
+    const link = document.querySelector("#score-table tr.marked a[data-download]");
+    return link ? (await fetch(link.href)).text() : "";
+  });
+  fs.writeFileSync(path.join(work, "page.tsim"), record);
+  const verified = spawnSync(nativeSim, ["--verify", path.join(work, "page.tsim")], { encoding: "utf8" });
+  check(record.startsWith("# Tumbix") && verified.status === 0,
+    "the downloaded record verifies with the native tumbix-sim",
+    `status ${verified.status}: ${verified.stdout}${verified.stderr}`);
+
+  // A desktop record opened in the page replays to its stated counters.
+  const stated = fs.readFileSync(desktopRecord, "utf8").split("\n")
+    .filter((l) => l.startsWith("#= counters ")).pop().slice("#= counters ".length);
+  await page.select("#open-speed", "4");
+  const input = await page.$("#open-record");
+  await input.uploadFile(desktopRecord);
+  await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
+    .catch(() => {});
+  check(await title() === "Tumbix  -Replay-", "the title during a replay", await title());
+  // The recorded game ended in a game over: its notice shows in the replay too.
+  await page.waitForFunction(() => document.getElementById("notice").open, { timeout: 60000 })
+    .catch(() => {});
+  await sleep(600);
+  await page.click("#notice-ok");
+  await page.waitForFunction(() => document.getElementById("status").dataset.replay, { timeout: 5000 })
+    .catch(() => {});
+  const ended = await page.evaluate(() => ({ ...document.getElementById("status").dataset }));
+  check(ended.replay === "complete" && ended.counters === stated,
+    "the desktop record replays to its stated counters", JSON.stringify(ended) + " vs " + stated);
+  check(await title() === "Tumbix  ", "the title after the replay", await title());
+
+  // A file that is no record is refused with its reason, and the game stays as it was.
+  fs.writeFileSync(path.join(work, "broken.tsim"), "size 8 25\nrow 3 1 2 3\n");
+  await (await page.$("#open-record")).uploadFile(path.join(work, "broken.tsim"));
+  await page.waitForFunction(() => /broken\.tsim: line 2/.test(document.getElementById("status").textContent),
+    { timeout: 5000 }).catch(() => {});
+  const refused = await page.evaluate(() => document.getElementById("status").textContent);
+  check(/broken\.tsim: line 2/.test(refused) && await title() === "Tumbix  ",
+    "a file that is no record is refused with the line and its reason", refused);
+  check(problems.length === 0, "no console error in the whole session", problems.join("; "));
+} finally {
+  await browser.close();
+  server.kill();
+  fs.rmSync(work, { recursive: true, force: true });
+}
+console.log(failures ? `${failures} checks failed` : "all checks passed");
+process.exit(failures ? 1 : 0);

@@ -1,0 +1,511 @@
+// The page's game: the session behind the browser page. Its view, timer and record sink are
+// calls into the page's JavaScript (Module.page); the page calls back through the exported
+// tumbix_* functions with the time, and schedules what each call's Wake asks for.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "core/counters.h"
+#include "core/input_mapping.h"
+#include "core/layout.h"
+#include "core/settings_record.h"
+#include "core/version.h"
+#include "records/high_scores.h"
+#include "resources/string_table.h"
+#include "session/record_reader.h"
+#include "session/session.h"
+#include "session/verify.h"
+
+// --- The page's side (web/page/game.js defines Module.page) ---
+
+// clang-format off
+EM_JS(void, JsDrawTile, (int x, int y, int k), { Module.page.drawTile(x, y, k); });
+EM_JS(void, JsDrawPreviewTile, (int i, int k), { Module.page.drawPreviewTile(i, k); });
+EM_JS(void, JsFitLayout, (int sizeX, int sizeY), { Module.page.fitLayout(sizeX, sizeY); });
+EM_JS(void, JsSetCounter, (int counter, const char* text), {
+    Module.page.setCounter(counter, UTF8ToString(text));
+});
+EM_JS(void, JsFlush, (), { Module.page.flush(); });
+EM_JS(int, JsPlayEffect, (int effect, int synchronous), {
+    return Module.page.playEffect(effect, synchronous !== 0);
+});
+EM_JS(void, JsBeep, (int kind), { Module.page.beep(kind); });
+EM_JS(void, JsShowState, (int state, int replaying), {
+    Module.page.showState(state, replaying !== 0);
+});
+EM_JS(void, JsShowGameOver, (), { Module.page.showGameOver(); });
+EM_JS(void, JsDismissGameOver, (), { Module.page.dismissGameOver(); });
+EM_JS(void, JsMinimise, (), { Module.page.minimise(); });
+EM_JS(void, JsRunCommand, (int command), { Module.page.runCommand(command); });
+EM_JS(void, JsStepEnded, (), { Module.page.stepEnded(); });
+EM_JS(void, JsBoardCleared, (), { Module.page.boardCleared(); });
+EM_JS(void, JsReplayEnded, (int complete), { Module.page.replayEnded(complete !== 0); });
+EM_JS(void, JsReportError, (const char* message), {
+    Module.page.reportError(UTF8ToString(message));
+});
+EM_JS(void, JsSetTimer, (int enabled, int interval), {
+    Module.page.setTimer(enabled !== 0, interval);
+});
+EM_JS(char*, JsRecordOpen, (), {
+    const date = Module.page.recordOpen();
+    return date === null ? 0 : allocateUTF8(date);
+});
+EM_JS(void, JsRecordAppend, (const char* text, int length, int flush), {
+    Module.page.recordAppend(UTF8ToString(text, length), flush !== 0);
+});
+EM_JS(char*, JsLocalTime, (), { return allocateUTF8(Module.page.localTime()); });
+EM_JS(void, JsRecordClose, (const char* how), { Module.page.recordClose(UTF8ToString(how)); });
+// clang-format on
+
+namespace tumbix {
+namespace {
+
+// The page's menu commands, numbered as the page sends them.
+enum class PageCommand { Start, Stop, Pause, HighScores, Settings, Help };
+
+std::string TakeJsString(char* text) {
+    std::string result = text ? text : "";
+    std::free(text);
+    return result;
+}
+
+std::string JsonText(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + '"';
+}
+
+std::string SummaryJson(const GameSummary& s) {
+    std::ostringstream out;
+    out << "{\"score\":" << s.score << ",\"keshi\":" << s.keshi << ",\"kazu\":" << s.kazu
+        << ",\"longestChain\":" << s.longestChain << ",\"sizeX\":" << s.sizeX
+        << ",\"sizeY\":" << s.sizeY << ",\"bombs\":" << (s.bombs ? "true" : "false") << '}';
+    return out.str();
+}
+
+// Timer1 as the page's setInterval: the page ticks the session while it is enabled.
+class PageTimer : public TimerPort {
+  public:
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override {
+        if (enabled != enabled_) {
+            enabled_ = enabled;
+            JsSetTimer(enabled_, static_cast<int>(interval_));
+        }
+    }
+    uint32_t Interval() const override { return interval_; }
+    void SetInterval(uint32_t milliseconds) override {
+        if (milliseconds < kTimerMinPeriod || milliseconds > kTimerMaxPeriod) {
+            throw std::out_of_range("the interval is outside the timer's range");
+        }
+        interval_ = milliseconds;
+        if (enabled_) {
+            JsSetTimer(true, static_cast<int>(interval_));
+        }
+    }
+    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
+
+  private:
+    bool enabled_ = false;
+    uint32_t interval_ = 1000;
+};
+
+class PageFrontEnd : public SessionView, public RecordSink {
+  public:
+    PageFrontEnd() : session_(*this, timer_) {}
+
+    Session& session() { return session_; }
+    const std::optional<GameSummary>& lastGame() const { return lastGame_; }
+    void ForgetLastGame() { lastGame_.reset(); }
+
+    // SessionView: the page's canvases keep their pictures, so no full repaint is ever asked.
+    void DrawTile(int32_t x, int32_t y, int32_t k) override { JsDrawTile(x, y, k); }
+    void DrawPreviewTile(int32_t i, int32_t k) override { JsDrawPreviewTile(i, k); }
+    void FitLayout(int32_t sizeX, int32_t sizeY) override { JsFitLayout(sizeX, sizeY); }
+    void SetCounterText(Counter counter, const std::string& text) override {
+        JsSetCounter(static_cast<int>(counter), text.c_str());
+    }
+    void Flush() override { JsFlush(); }
+    void Pause(int32_t) override {}
+    int32_t PlayEffect(SoundEffect effect, bool synchronous) override {
+        // Only the built-in sounds exist in a browser: a file name plays nothing.
+        if (!session_.settings().Sound || session_.settings().SoundName(effect) != kStandardSound) {
+            return 0;
+        }
+        return JsPlayEffect(EffectNumber(effect), synchronous);
+    }
+    void Beep(BeepKind kind) override { JsBeep(kind == BeepKind::Information ? 1 : 0); }
+    void ShowState(GameState state) override {
+        JsShowState(static_cast<int>(state), session_.Replaying());
+    }
+    void ShowGameOver() override { JsShowGameOver(); }
+    void DismissGameOver() override { JsDismissGameOver(); }
+    void Minimise() override { JsMinimise(); }
+    void Centre() override {}
+    void RunCommand(int command) override;
+    void StepEnded() override { JsStepEnded(); }
+    void BoardCleared() override { JsBoardCleared(); }
+    void ReplayEnded(bool complete) override { JsReplayEnded(complete); }
+    void ReportError(const std::string& message) override { JsReportError(message.c_str()); }
+
+    // RecordSink: the page keeps records in the browser's storage.
+    std::optional<std::string> Open() override {
+        char* date = JsRecordOpen();
+        if (date == nullptr) {
+            return std::nullopt;
+        }
+        return TakeJsString(date);
+    }
+    void Append(std::string_view text, bool flush) override {
+        JsRecordAppend(text.data(), static_cast<int>(text.size()), flush);
+    }
+    std::string LocalTime() override { return TakeJsString(JsLocalTime()); }
+    void Close(const GameSummary& summary, std::string_view how) override {
+        lastGame_ = summary;  // for the high-score table, which the page asks for next
+        JsRecordClose(std::string(how).c_str());
+    }
+
+  private:
+    PageTimer timer_;
+    Session session_;
+    std::optional<GameSummary> lastGame_;
+};
+
+PageFrontEnd* g_page = nullptr;
+std::string g_result;  // the text the last call that returns one handed back
+Now g_now;             // the time the page pushed in with its latest call
+
+Now NowOf(double steadyMs, double dayMs) {
+    g_now = {static_cast<int64_t>(steadyMs), static_cast<uint32_t>(dayMs)};
+    return g_now;
+}
+
+// A Wake as one number for the page: After's milliseconds, -1 nothing, -2 the notice.
+double WakeCode(const Wake& wake) {
+    switch (wake.kind) {
+        case Wake::Kind::After:
+            return static_cast<double>(wake.ms);
+        case Wake::Kind::Notice:
+            return -2;
+        case Wake::Kind::Nothing:
+            break;
+    }
+    return -1;
+}
+
+EM_JS(void, JsArm, (double wake), { Module.page.arm(wake); });
+
+void PageFrontEnd::RunCommand(int command) {
+    const auto now = [] { return g_now; };
+    Session& s = session_;
+    if (s.Replaying()) {
+        // A replay takes no command but Stop, which ends it.
+        if (command == static_cast<int>(PageCommand::Stop)) {
+            JsArm(WakeCode(s.StopReplay(now())));
+        }
+        return;
+    }
+    switch (static_cast<PageCommand>(command)) {
+        case PageCommand::Start:
+            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Start), now())));
+            break;
+        case PageCommand::Stop:
+            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Stop), now())));
+            break;
+        case PageCommand::Pause:
+            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Pause), now())));
+            break;
+        default:
+            // The table, the settings and the help open only while no game runs.
+            if (s.game().State() == GameState::Idle) {
+                JsRunCommand(command);
+            }
+            break;
+    }
+}
+
+}  // namespace
+}  // namespace tumbix
+
+using namespace tumbix;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void tumbix_init(double steadyMs, double dayMs) {
+    g_page = new PageFrontEnd();
+    g_page->session().SetRecordSink(g_page);
+    g_page->session().Initialise(NowOf(steadyMs, dayMs));
+    g_page->session().game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
+}
+
+// The options as the page's settings panel and storage know them: every stored option with its
+// section, key, record field, type and value, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_options() {
+    const SettingsRecord& record = g_page->session().settings();
+    std::string out = "[";
+    for (const StoredOption& option : StoredOptions()) {
+        out += out.size() > 1 ? ",{" : "{";
+        out += "\"section\":" + JsonText(option.section) + ",\"key\":" + JsonText(option.key) +
+               ",\"field\":" + JsonText(option.field) + ",\"type\":";
+        switch (option.type) {
+            case OptionType::Integer:
+                out += "\"integer\",\"largest\":" + std::to_string(option.largestRead) +
+                       ",\"value\":" + std::to_string(*IntegerField(record, option));
+                break;
+            case OptionType::Boolean:
+                out += std::string("\"boolean\",\"value\":") +
+                       (*BooleanField(record, option) ? "true" : "false");
+                break;
+            case OptionType::Text:
+                out += "\"text\",\"value\":" + JsonText(*TextField(record, option));
+                break;
+        }
+        out += '}';
+    }
+    g_result = out + ']';
+    return g_result.c_str();
+}
+
+// Sets one option from its stored text, as the store reads it; false when the text is not one
+// the option can hold (the option then keeps its value).
+EMSCRIPTEN_KEEPALIVE int tumbix_set_option(const char* field, const char* value) {
+    const StoredOption* option = FindOption(field);
+    if (option == nullptr) {
+        return 0;
+    }
+    SettingsRecord& record = g_page->session().settings();
+    const std::string text = value;
+    switch (option->type) {
+        case OptionType::Integer: {
+            char* end = nullptr;
+            const long long number = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0' || number < INT32_MIN || number > INT32_MAX) {
+                return 0;
+            }
+            *IntegerField(record, *option) = static_cast<int32_t>(
+                std::min<long long>(number, static_cast<long long>(option->largestRead)));
+            return 1;
+        }
+        case OptionType::Boolean: {
+            // Stored as a number, as the desktop's store keeps it: any but 0 is on.
+            char* end = nullptr;
+            const long long number = std::strtoll(text.c_str(), &end, 10);
+            if (text.empty() || *end != '\0') {
+                return 0;
+            }
+            *BooleanField(record, *option) = number != 0;
+            return 1;
+        }
+        case OptionType::Text:
+            // No sound files in a browser: only the built-in sounds.
+            *TextField(record, *option) = kStandardSound;
+            return 1;
+    }
+    return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbix_reset_board() {
+    g_page->session().game().ResetBoard();
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_tick(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().Tick(NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_key(int vk, double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().Input(InputMessage::Key(vk), NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_joy(int buttons, int x, int y, double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().Input(
+        InputMessage::Joy(buttons, static_cast<uint16_t>(x), static_cast<uint16_t>(y)),
+        NowOf(steadyMs, dayMs)));
+}
+
+// active: the page became visible and focused (1) or hidden or blurred (0).
+EMSCRIPTEN_KEEPALIVE double tumbix_activate(int active, double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().Event(
+        GameEvent::Of(active ? GameEvent::Kind::Activate : GameEvent::Kind::Deactivate),
+        NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_command(int command, double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().Command(command, NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_resume(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().Resume(NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_notice_closed(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().NoticeClosed(NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_run_held(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().RunHeld(NowOf(steadyMs, dayMs)));
+}
+
+// The page goes away: the waiting step is finished, a replay stopped, the record of a game
+// under way ended as "exit", as the window's closing does.
+EMSCRIPTEN_KEEPALIVE void tumbix_close() {
+    g_page->session().Close();
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbix_begin_modal() {
+    g_page->session().BeginModal();
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbix_end_modal() {
+    g_page->session().EndModal();
+}
+
+EMSCRIPTEN_KEEPALIVE int tumbix_state() {
+    return static_cast<int>(g_page->session().game().State());
+}
+
+EMSCRIPTEN_KEEPALIVE int tumbix_replaying() {
+    return g_page->session().Replaying();
+}
+
+// The four counters' texts, space-separated, as a record's "#= counters" line states them.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_counters() {
+    const Counters& c = g_page->session().game().counters();
+    g_result = c.Text(Counter::Score) + ' ' + c.Text(Counter::Keshi) + ' ' + c.Text(Counter::Kazu) +
+               ' ' + c.Text(Counter::Rensa);
+    return g_result.c_str();
+}
+
+// Starts replaying a record; returns the Wake's code, or NaN with tumbix_error's reason.
+EMSCRIPTEN_KEEPALIVE double tumbix_start_replay(const char* text, int speed, double steadyMs,
+                                                double dayMs) {
+    Session& s = g_page->session();
+    if (s.Replaying() || s.game().State() != GameState::Idle || s.InStep()) {
+        g_result = "a game is under way";
+        return NAN;
+    }
+    try {
+        ReplayScript script = ReadRecord(std::string(text));
+        const double wake =
+            WakeCode(s.StartReplay(std::move(script), speed, NowOf(steadyMs, dayMs)));
+        JsShowState(static_cast<int>(s.game().State()), 1);
+        return wake;
+    } catch (const ScriptError& e) {
+        g_result = "line " + std::to_string(e.line()) + ": " + e.what();
+        return NAN;
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tumbix_error() {
+    return g_result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE double tumbix_stop_replay(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().StopReplay(NowOf(steadyMs, dayMs)));
+}
+
+EMSCRIPTEN_KEEPALIVE void tumbix_leave_replay() {
+    g_page->session().LeaveReplay();
+    JsShowState(static_cast<int>(g_page->session().game().State()), 0);
+}
+
+// Checks a record as `tumbix-sim --verify` does: "STATUS MESSAGE".
+EMSCRIPTEN_KEEPALIVE const char* tumbix_verify(const char* text) {
+    std::istringstream in{std::string(text)};
+    const VerifyResult result = VerifyRecord(in);
+    g_result = std::to_string(result.status) + ' ' + result.message;
+    return g_result.c_str();
+}
+
+// Whether a row's record replays to its stated end with the row's score, as the desktop's
+// table checks it.
+EMSCRIPTEN_KEEPALIVE int tumbix_record_verified(const char* text, double score) {
+    try {
+        ReplayScript script = ReadRecord(std::string(text));
+        const std::string counters = script.finalCounters;
+        return VerifyReplay(std::move(script)).status == 0 && !counters.empty() &&
+               std::stoll(counters.substr(0, counters.find(' '))) == static_cast<int64_t>(score);
+    } catch (const ScriptError&) {
+        return 0;
+    }
+}
+
+// The high-score table's file text with the game that just ended entered by the table's rules;
+// tumbix_rank() tells where it went (-1: not in the table).
+EMSCRIPTEN_KEEPALIVE const char* tumbix_enter_high_score(const char* table, const char* date,
+                                                         const char* record) {
+    std::vector<HighScore> rows = ParseHighScores(table).rows;
+    int rank = -1;
+    if (g_page->lastGame()) {
+        const std::optional<size_t> at = EnterHighScore(rows, {*g_page->lastGame(), date, record});
+        rank = at ? static_cast<int>(*at) : -1;
+        g_page->ForgetLastGame();
+    }
+    g_result = std::to_string(rank) + '\n' + FormatHighScores(rows);
+    return g_result.c_str();
+}
+
+// The table's rows for the page, as JSON, best first.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_rows(const char* table) {
+    std::string out = "[";
+    for (const HighScore& row : ParseHighScores(table).rows) {
+        const GameSummary& g = row.game;
+        out += out.size() > 1 ? "," : "";
+        out += "{\"game\":" + SummaryJson(g) + ",\"date\":" + JsonText(row.date) +
+               ",\"record\":" + JsonText(row.record) + "}";
+    }
+    g_result = out + ']';
+    return g_result.c_str();
+}
+
+// The window's places at 1x for a well of sizeX by sizeY cells, as JSON: each a
+// [left, top, width, height]; the panel's labels and counters relative to the panel.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_layout(int sizeX, int sizeY) {
+    const auto rect = [](const Rect& r) {
+        return '[' + std::to_string(r.left) + ',' + std::to_string(r.top) + ',' +
+               std::to_string(r.width) + ',' + std::to_string(r.height) + ']';
+    };
+    const WindowLayout l = LayoutFor(sizeX, sizeY);
+    const PanelLayout p = CounterPanelLayout();
+    std::string labels;
+    std::string counters;
+    for (size_t i = 0; i < 4; ++i) {
+        labels += (i ? "," : "") + rect(p.label[i]);
+        counters += (i ? "," : "") + rect(p.counter[i]);
+    }
+    g_result = "{\"clientWidth\":" + std::to_string(l.clientWidth) +
+               ",\"clientHeight\":" + std::to_string(l.clientHeight) + ",\"well\":" + rect(l.well) +
+               ",\"preview\":" + rect(l.preview) + ",\"panel\":" + rect(l.panel) + ",\"labels\":[" +
+               labels + "],\"counters\":[" + counters + "]}";
+    return g_result.c_str();
+}
+
+// A text of the program's string table (the title, the notice, the about box).
+EMSCRIPTEN_KEEPALIVE const char* tumbix_text(int id) {
+    g_result = std::string(LoadStr(id));
+    return g_result.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* tumbix_version() {
+    return TUMBIX_VERSION;
+}
+
+}  // extern "C"

@@ -1,0 +1,799 @@
+// The browser edition's front end: draws and sounds what the session asks, turns the page's
+// events into session calls with the time, and schedules what each call says it waits for.
+"use strict";
+
+(function () {
+  const TEXTS = window.TUMBIX_TEXTS || {};
+  const params = new URLSearchParams(location.search);
+  // Japanese first; English from the translations when the page is asked for it.
+  const english = params.get("lang") === "en" ||
+    (params.get("lang") !== "ja" && localStorage.getItem("Tumbix/Page/Language") === "en");
+  const T = (ja) => (english && TEXTS[ja]) || ja;
+
+  const STATE = { Idle: 0, Playing: 1, Paused: 2 };
+  const COMMAND = { Start: 0, Stop: 1, Pause: 2, HighScores: 3, Settings: 4, Help: 5 };
+  const COUNTERS = ["Score", "Keshi", "Kazu", "Rensa"];
+  const TILE = 16;
+  const STR_BASE_TITLE = 65336, STR_GAME_OVER = 65338;
+  // Each design's tiles side by side, index 0 (the empty cell) to 8 (the bomb).
+  const DESIGNS = ["tiles/fruit.bmp", "tiles/blocks.bmp"];
+  // The nine configurable keys (Key1 to Key9) as virtual keys: up, down, Space, X, Z, keypad 8,
+  // 5, 0 and 2; and the fixed sideways keys.
+  const CONFIGURABLE_KEYS = [38, 40, 32, 88, 90, 104, 101, 96, 98];
+  const VK_LEFT = 37, VK_RIGHT = 39;
+  const ACTIONS = ["速く落とす", "一気に落とす", "上回転", "下回転", "使わない"];
+  const KEY_NAMES = ["上", "下", "スペース", "X", "Z", "テンキー ８", "テンキー ５", "テンキー ０", "テンキー ２"];
+  const ZOOMS = [0, 1, 2, 3, 4, 5, 6];  // 0: the largest that fits
+  const NOTICE_KEY_GUARD_MS = 500;
+  const STORE = "Tumbix/";
+
+  const $ = (id) => document.getElementById(id);
+  const well = $("well"), preview = $("preview");
+  const wellCtx = well.getContext("2d"), previewCtx = preview.getContext("2d");
+  let M = null;          // the game module
+  let tiles = null;      // the current design's tiles in one image
+  let design = -1;
+  let wellSize = { x: 8, y: 25 };
+  let zoom = 0;
+  let resumeTimer = 0, tickTimer = 0;
+  let noticeOpenedAt = -1;
+  let modal = null;      // the dialog of the page's own that is open
+  let recordName = null, recordText = "", recordStarted = "";
+  let markedRank = null;  // the row of the game that just entered the table
+
+  const now = () => [performance.now(), Date.now() % 86400000];
+
+  // --- Calls into the game, each arming what it waits for ---
+
+  function call(name, ...args) {
+    return M["_tumbix_" + name](...args);
+  }
+  function text(name, ...args) {
+    return M.UTF8ToString(call(name, ...args));
+  }
+  // Hands a string to the game for the length of one call.
+  function withText(value, fn) {
+    const p = M.allocateUTF8(value);
+    try {
+      return fn(p);
+    } finally {
+      M._free(p);
+    }
+  }
+  function arm(wake) {
+    clearTimeout(resumeTimer);
+    resumeTimer = 0;
+    if (wake >= 0) {
+      resumeTimer = setTimeout(() => arm(call("resume", ...now())), wake);
+    }
+  }
+  function command(c) {
+    closeMenus();
+    arm(call("command", c, ...now()));
+  }
+  function runHeldSoon() {
+    setTimeout(() => arm(call("run_held", ...now())), 0);
+  }
+
+  // --- What the session asks of the page ---
+
+  const page = {
+    drawTile(x, y, k) {
+      if (y >= 0 && tiles && k >= 0 && k <= 8) {
+        wellCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE * x, TILE * y, TILE, TILE);
+      }
+    },
+    drawPreviewTile(i, k) {
+      if (tiles && k >= 0 && k <= 8) {
+        previewCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE, TILE * i, TILE, TILE);
+      }
+    },
+    fitLayout(x, y) {
+      wellSize = { x, y };
+      well.width = TILE * x;
+      well.height = TILE * y;
+      placeControls();
+    },
+    setCounter(c, value) {
+      $(COUNTERS[c]).textContent = value;
+    },
+    flush() {},
+    // The session waits the returned length after a synchronous sound.
+    playEffect(effect) {
+      return sound.play("Tum" + effect);
+    },
+    beep(kind) {
+      sound.play(kind === 1 ? "BeepInformation" : "BeepWarning");
+    },
+    showState(state, replaying) {
+      const base = text("text", STR_BASE_TITLE);
+      const title = base + (replaying ? "-Replay-" : ["", "-Play-", "-Pause-"][state]);
+      document.title = title;
+      // document.title reads back with its spaces collapsed; the exact text stays here.
+      document.body.dataset.title = title;
+      document.body.dataset.state = replaying ? "replay" : ["idle", "playing", "paused"][state];
+      updateMenu();
+    },
+    showGameOver() {
+      $("notice-text").textContent = text("text", STR_GAME_OVER);
+      noticeOpenedAt = performance.now();
+      $("notice").showModal();
+      $("notice-ok").focus();
+    },
+    dismissGameOver() {
+      if ($("notice").open) $("notice").close();
+      noticeOpenedAt = -1;
+    },
+    minimise() {},
+    runCommand(c) {
+      if (c === COMMAND.HighScores) showHighScores(null);
+      else if (c === COMMAND.Settings) showSettings();
+      else if (c === COMMAND.Help) showHelp();
+      runHeldSoon();
+    },
+    stepEnded() {},
+    boardCleared() {},
+    replayEnded(complete) {
+      const counters = text("counters");
+      call("leave_replay");
+      const status = $("status");
+      status.dataset.replay = complete ? "complete" : "stopped";
+      status.dataset.counters = counters;
+      status.textContent = (complete ? T("再生終了") : T("再生中止")) + ": " + counters;
+      updateMenu();
+    },
+    reportError(message) {
+      $("status").textContent = message;
+      console.warn("tumbix: " + message);
+    },
+    setTimer(enabled, interval) {
+      clearInterval(tickTimer);
+      tickTimer = 0;
+      if (enabled) tickTimer = setInterval(() => arm(call("tick", ...now())), interval);
+    },
+    arm,
+
+    // The record of the game under way, kept in the browser's storage.
+    recordOpen() {
+      // Named by its start as the desktop names its record files, unique among the kept ones.
+      const [date, time] = localDateTime();
+      const base = `${date}_${time.replace(/:/g, "-")}`;
+      const names = recordNames();
+      let name = base + ".tsim";
+      for (let n = 2; names.includes(name); ++n) name = `${base}-${n}.tsim`;
+      recordName = name;
+      recordText = "";
+      recordStarted = `${date} ${time}`;
+      return recordStarted;
+    },
+    recordAppend(part, flush) {
+      recordText += part;
+      if (flush) saveRecord();
+    },
+    localTime() {
+      return localDateTime().join(" ");
+    },
+    recordClose(how) {
+      saveRecord();
+      const name = recordName;
+      recordName = null;
+      let rank = -1;
+      const table = localStorage.getItem(STORE + "HighScores") || "";
+      if (how === "game over") {
+        const result = withText(table, (t) => withText(recordStarted, (d) => withText(name, (r) =>
+          text("enter_high_score", t, d, r))));
+        const cut = result.indexOf("\n");
+        rank = Number(result.slice(0, cut));
+        storeItem("HighScores", result.slice(cut + 1));
+      }
+      pruneRecords();
+      // The notice of the game's end has been closed by now: the table follows it.
+      if (rank >= 0) {
+        markedRank = rank;
+        setTimeout(() => command(COMMAND.HighScores), 0);
+      }
+    },
+  };
+
+  // "YYYY-MM-DD" and "HH:MM:SS", local time.
+  function localDateTime() {
+    const d = new Date();
+    const p2 = (n) => String(n).padStart(2, "0");
+    return [`${d.getFullYear()}-${p2(d.getMonth() + 1)}-${p2(d.getDate())}`,
+      `${p2(d.getHours())}:${p2(d.getMinutes())}:${p2(d.getSeconds())}`];
+  }
+  function storeItem(key, value) {
+    try {
+      localStorage.setItem(STORE + key, value);
+      return true;
+    } catch (e) {
+      $("status").textContent = T("記録を保存できません") + ": " + e.message;
+      return false;
+    }
+  }
+  function recordNames() {
+    const list = localStorage.getItem(STORE + "Records");
+    return list ? list.split("\n").filter(Boolean) : [];
+  }
+  function saveRecord() {
+    if (!recordName) return;
+    const names = recordNames();
+    if (!names.includes(recordName)) {
+      names.push(recordName);
+      storeItem("Records", names.join("\n"));
+    }
+    storeItem("Record/" + recordName, recordText);
+  }
+  function highScoreRows() {
+    const table = localStorage.getItem(STORE + "HighScores") || "";
+    return JSON.parse(withText(table, (t) => text("high_score_rows", t)));
+  }
+  // Keeps the records the table names and the newest 50 others, as the desktop does.
+  function pruneRecords() {
+    const kept = new Set(highScoreRows().map((r) => r.record));
+    const names = recordNames();
+    const others = names.filter((n) => !kept.has(n));
+    const drop = new Set(others.slice(0, Math.max(0, others.length - 50)));
+    for (const n of drop) localStorage.removeItem(STORE + "Record/" + n);
+    storeItem("Records", names.filter((n) => !drop.has(n)).join("\n"));
+  }
+
+  // --- Layout: the window's places at 1x, every one times a whole zoom ---
+
+  function layoutFor(x, y) {
+    return JSON.parse(text("layout", x, y));
+  }
+  // inset: the border of the box el is placed in, which its places are measured from.
+  function place(el, r, z, inset = 0) {
+    el.style.left = r[0] * z - inset + "px";
+    el.style.top = r[1] * z - inset + "px";
+    el.style.width = r[2] * z + "px";
+    el.style.height = r[3] * z + "px";
+  }
+  function effectiveZoom() {
+    if (zoom > 0) return zoom;
+    const l = layoutFor(wellSize.x, wellSize.y);
+    const touchHeight = $("touch").hidden ? 0 : $("touch").offsetHeight;
+    const spare = window.innerHeight - $("menubar").offsetHeight - touchHeight - 28;
+    const fit = Math.min(Math.floor(window.innerWidth / l.clientWidth), Math.floor(spare / l.clientHeight));
+    return Math.max(1, fit);
+  }
+  function placeControls() {
+    const z = effectiveZoom();
+    const l = layoutFor(wellSize.x, wellSize.y);
+    const client = $("client");
+    client.style.width = l.clientWidth * z + "px";
+    client.style.height = l.clientHeight * z + "px";
+    client.style.border = `${z}px inset #d4d0c8`;
+    client.style.boxSizing = "content-box";
+    client.style.margin = "0";
+    place(well, l.well, z);
+    place(preview, l.preview, z);
+    const panel = $("panel");
+    place(panel, l.panel, z);
+    panel.style.border = `${z}px groove #f0f0f0`;
+    // The window's fonts: 17-pixel labels and 15-pixel bold counters at 1x.
+    panel.querySelectorAll(".label").forEach((el, i) => {
+      place(el, l.labels[i], z, z);
+      el.style.fontSize = 17 * z + "px";
+    });
+    COUNTERS.forEach((name, i) => {
+      const el = $(name);
+      place(el, l.counters[i], z, z);
+      el.style.fontSize = 15 * z + "px";
+    });
+    client.dataset.zoom = z;
+  }
+
+  // --- Tiles and sound ---
+
+  function loadImage(src) {
+    return new Promise((resolve, reject) => {
+      const img = new Image();
+      img.onload = () => resolve(img);
+      img.onerror = () => reject(new Error("cannot load " + src));
+      img.src = src;
+    });
+  }
+  const designLoads = [];
+  function fetchDesign(d) {
+    designLoads[d] ??= loadImage(DESIGNS[d]);
+    return designLoads[d];
+  }
+  async function loadDesign(bmp) {
+    const d = bmp === 0 ? 0 : 1;
+    if (d === design) return;
+    tiles = await fetchDesign(d);
+    design = d;
+  }
+
+
+  // Web Audio, silent until the player's first key or touch as browsers require; the sounds
+  // load then.
+  const sound = {
+    context: null, buffers: {}, lengths: {},
+    prepare() {
+      if (this.context || !window.AudioContext) return;
+      this.context = new AudioContext();
+      for (const name of ["Tum1", "Tum2", "Tum3", "BeepWarning", "BeepInformation"]) {
+        fetch("sounds/" + name + ".wav")
+          .then((r) => r.arrayBuffer())
+          .then((bytes) => this.context.decodeAudioData(bytes))
+          .then((buffer) => {
+            this.buffers[name] = buffer;
+            this.lengths[name] = Math.round(buffer.duration * 1000);
+            if (Object.keys(this.buffers).length === 5) document.body.dataset.sound = "ready";
+          })
+          .catch(() => {});
+      }
+    },
+    play(name) {
+      const buffer = this.buffers[name];
+      if (!this.context || !buffer) return 0;
+      const source = this.context.createBufferSource();
+      source.buffer = buffer;
+      source.connect(this.context.destination);
+      source.start();
+      return this.lengths[name];
+    },
+  };
+
+  // --- Options: the settings record's table, kept under its section and key names ---
+
+  let options = [];
+  function settingValue(field) {
+    const o = options.find((x) => x.field === field);
+    return o ? o.value : undefined;
+  }
+  function loadOptions() {
+    for (const o of JSON.parse(text("options"))) {
+      const stored = localStorage.getItem(STORE + o.section + "/" + o.key);
+      if (stored !== null) withText(o.field, (f) => withText(stored, (v) => call("set_option", f, v)));
+    }
+    options = JSON.parse(text("options"));
+  }
+  function saveOption(o, value) {
+    const stored = o.type === "boolean" ? (value ? "1" : "0") : String(value);
+    if (withText(o.field, (f) => withText(stored, (v) => call("set_option", f, v)))) {
+      storeItem(o.section + "/" + o.key, stored);
+    }
+  }
+
+  const OPTION_LABELS = {
+    SizeY: "縦", SizeX: "横", Wait: "連鎖時の待ち時間 (ms)", Next: "次の駒を表示する",
+    Bomb: "爆弾を出す", Level: "分の1の確率で爆弾", Bmp: "駒のデザイン", Sound: "サウンドを鳴らす",
+  };
+  // The settings dialog's ranges and steps: [smallest, largest, step].
+  const RANGES = { SizeX: [1, 80, 1], SizeY: [21, 50, 1], Wait: [0, 500, 10], Level: [10, 500, 10] };
+  // The settings dialog's pages, by the stored section they keep.
+  const SECTION_TITLES = { Setup: "基本", Game: "拡張", Sound: "サウンド", Key: "キー" };
+  function showSettings() {
+    const fields = $("settings-fields");
+    fields.textContent = "";
+    const groups = {};
+    for (const o of options) {
+      let group = groups[o.section];
+      if (!group) {
+        group = groups[o.section] = document.createElement("fieldset");
+        const legend = document.createElement("legend");
+        legend.textContent = T(SECTION_TITLES[o.section] || o.section);
+        group.append(legend);
+        fields.append(group);
+      }
+      const label = document.createElement("label");
+      const name = document.createElement("span");
+      let input;
+      const keyIndex = /^Key([1-9])$/.exec(o.field);
+      if (keyIndex) {
+        name.textContent = T(KEY_NAMES[keyIndex[1] - 1]);
+        input = document.createElement("select");
+        ACTIONS.forEach((a, i) => input.add(new Option(T(a), String(i))));
+        input.value = String(o.value);
+      } else if (o.field === "Bmp") {
+        name.textContent = T(OPTION_LABELS.Bmp);
+        input = document.createElement("select");
+        input.add(new Option(T("くだもの"), "0"));
+        input.add(new Option(T("ブロック"), "1"));
+        input.value = o.value === 0 ? "0" : "1";
+      } else if (o.type === "boolean") {
+        name.textContent = T(OPTION_LABELS[o.field] || o.field);
+        input = document.createElement("input");
+        input.type = "checkbox";
+        input.checked = o.value;
+      } else if (o.type === "integer") {
+        name.textContent = T(OPTION_LABELS[o.field] || o.field);
+        input = document.createElement("input");
+        input.type = "number";
+        const [min, max, step] = RANGES[o.field] || [0, o.largest, 1];
+        input.min = min;
+        input.max = Math.min(max, o.largest);
+        input.step = step;
+        input.value = o.value;
+      } else {
+        // The sound names: only the built-in sounds exist in a browser.
+        name.textContent = o.field;
+        input = document.createElement("input");
+        input.value = o.value;
+        input.readOnly = true;
+      }
+      input.dataset.field = o.field;
+      input.setAttribute("aria-label", name.textContent);
+      label.append(name, input);
+      group.append(label);
+    }
+    openModal($("settings"), (result) => {
+      if (result === "ok") {
+        for (const input of fields.querySelectorAll("[data-field]")) {
+          const o = options.find((x) => x.field === input.dataset.field);
+          if (o.type === "text") continue;
+          let value = o.type === "boolean" ? input.checked : Math.trunc(Number(input.value));
+          if (o.type === "integer" && input.type === "number") {
+            // What cannot be read keeps the option; what lies outside the range is brought in.
+            if (input.value.trim() === "" || !Number.isFinite(value)) continue;
+            value = Math.max(Number(input.min), Math.min(Number(input.max), value));
+          }
+          saveOption(o, value);
+        }
+        options = JSON.parse(text("options"));
+      }
+      // The board is reset after the settings, whichever way they were left.
+      loadDesign(settingValue("Bmp")).then(() => call("reset_board"));
+      updateTouchKeys();
+    });
+  }
+
+  // The page's dialogs are modal for the game: commands wait for them as for a step.
+  function openModal(dialog, onClose) {
+    call("begin_modal");
+    modal = dialog;
+    dialog.returnValue = "";
+    dialog.addEventListener("close", function closed() {
+      dialog.removeEventListener("close", closed);
+      modal = null;
+      onClose && onClose(dialog.returnValue);
+      call("end_modal");
+      runHeldSoon();
+    });
+    dialog.showModal();
+  }
+
+  // --- The high-score table, replays and records ---
+
+  function showHighScores(marked) {
+    if (marked === null && markedRank !== null) marked = markedRank;
+    markedRank = null;
+    const table = $("score-table");
+    table.tHead.innerHTML = "";
+    const head = table.tHead.insertRow();
+    for (const h of ["順位", "得点", "消し", "総数", "連鎖", "大きさ", "爆弾", "日付", "検証", ""]) {
+      const th = document.createElement("th");
+      th.textContent = T(h);
+      head.append(th);
+    }
+    const body = table.tBodies[0];
+    body.innerHTML = "";
+    const rows = highScoreRows();
+    const digits = (v, n) => String(v).padStart(n, "0");
+    for (let i = 0; i < 10; i++) {
+      const tr = body.insertRow();
+      tr.insertCell().textContent = i + 1;
+      const row = rows[i];
+      if (!row) {
+        for (let c = 0; c < 9; c++) tr.insertCell();
+        continue;
+      }
+      if (i === marked) tr.className = "marked";
+      const g = row.game;
+      const record = localStorage.getItem(STORE + "Record/" + row.record);
+      const verified = record !== null &&
+        withText(record, (r) => call("record_verified", r, g.score)) === 1;
+      for (const v of [digits(g.score, 5), digits(g.keshi, 5), digits(g.kazu, 5),
+        digits(g.longestChain, 2), `${g.sizeX}×${g.sizeY}`, T(g.bombs ? "あり" : "なし"), row.date,
+        T(verified ? "済" : "未検証")]) {
+        tr.insertCell().textContent = v;
+      }
+      const actions = tr.insertCell();
+      if (record === null) continue;
+      const b = document.createElement("button");
+      b.type = "button";
+      b.textContent = T("再生");
+      b.onclick = () => {
+        $("scores").close();
+        startReplay(row.record, record, Number($("open-speed").value));
+      };
+      const a = document.createElement("a");
+      a.textContent = T("保存");
+      a.download = row.record;
+      a.href = URL.createObjectURL(new Blob([record], { type: "text/plain" }));
+      a.dataset.download = row.record;
+      actions.append(b, " ", a);
+    }
+    openModal($("scores"));
+  }
+  function startReplay(name, record, speed) {
+    const wake = withText(record, (r) => call("start_replay", r, speed, ...now()));
+    if (Number.isNaN(wake)) {
+      $("status").textContent = T("記録を再生できません") + ` ${name}: ` + text("error");
+      return;
+    }
+    $("status").textContent = T("再生中") + ": " + name;
+    delete $("status").dataset.replay;
+    updateMenu();
+    arm(wake);
+  }
+  $("open-record").addEventListener("change", async (e) => {
+    const file = e.target.files[0];
+    e.target.value = "";
+    if (!file) return;
+    // Larger files are not records the program wrote, as on the desktop.
+    if (file.size > 64 * 1024 * 1024) {
+      $("status").textContent = T("記録を再生できません") + ` ${file.name}`;
+      return;
+    }
+    const record = await file.text();
+    $("scores").close();
+    setTimeout(() => startReplay(file.name, record, Number($("open-speed").value)), 0);
+  });
+  $("scores-close").onclick = () => $("scores").close();
+
+  async function showHelp() {
+    if (!$("help-text").textContent) {
+      try {
+        $("help-text").textContent = await (await fetch("Tumbix.txt")).text();
+      } catch (e) {
+        return;
+      }
+    }
+    openModal($("help"));
+  }
+  $("help-close").onclick = () => $("help").close();
+
+  // --- The menu ---
+
+  function labelOf(el) {
+    const t = T(el.dataset.text);
+    const mnemonic = el.dataset.mnemonic ? `(${el.dataset.mnemonic})` : "";
+    return t + mnemonic + (el.dataset.dots ? "..." : "");
+  }
+  function buildMenu() {
+    for (const el of document.querySelectorAll("[data-text]")) {
+      if (el.closest(".menu") || el.closest(".submenu-title")) continue;
+      el.textContent = T(el.dataset.text);
+    }
+    for (const el of document.querySelectorAll(".menu-title, .submenu-title")) el.textContent = labelOf(el);
+    for (const el of document.querySelectorAll("[data-command]")) {
+      const name = document.createElement("span");
+      name.textContent = labelOf(el);
+      const key = document.createElement("span");
+      key.textContent = el.dataset.shortcut || "";
+      el.append(name, key);
+      el.addEventListener("click", () => command(Number(el.dataset.command)));
+    }
+    for (const option of $("open-speed").options) option.textContent = option.value + T("倍");
+    for (const z of ZOOMS) {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.setAttribute("role", "menuitemradio");
+      b.dataset.zoom = z;
+      const name = document.createElement("span");
+      name.textContent = z === 0 ? T("自動") : `${z}${T("倍")}`;
+      const key = document.createElement("span");
+      key.textContent = z === 0 ? "" : `Ctrl+${z}`;
+      b.append(name, key);
+      b.addEventListener("click", () => setZoom(z));
+      $("zoom-items").append(b);
+    }
+    // With the translations built in, the settings menu switches between Japanese and English.
+    if (Object.keys(TEXTS).length > 0) {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.setAttribute("role", "menuitem");
+      b.textContent = english ? "日本語" : "English";
+      b.addEventListener("click", () => {
+        storeItem("Page/Language", english ? "ja" : "en");
+        const url = new URL(location.href);
+        url.searchParams.delete("lang");
+        location.href = url.href;
+      });
+      $("zoom-items").after(document.createElement("hr"), b);
+    }
+    for (const menu of document.querySelectorAll(".menu")) {
+      menu.querySelector(".menu-title").addEventListener("click", (e) => {
+        const open = !menu.classList.contains("open");
+        closeMenus();
+        menu.classList.toggle("open", open);
+        e.stopPropagation();
+      });
+    }
+    document.addEventListener("click", (e) => {
+      if (!e.target.closest(".menu")) closeMenus();
+    });
+  }
+  function closeMenus() {
+    for (const m of document.querySelectorAll(".menu.open")) m.classList.remove("open");
+  }
+  function updateMenu() {
+    const idle = M && call("state") === STATE.Idle && !call("replaying");
+    for (const c of [COMMAND.HighScores, COMMAND.Settings, COMMAND.Help]) {
+      document.querySelector(`[data-command="${c}"]`).disabled = !idle;
+    }
+    for (const b of document.querySelectorAll("#zoom-items button")) {
+      b.setAttribute("aria-checked", String(Number(b.dataset.zoom) === zoom));
+    }
+  }
+  function setZoom(z) {
+    zoom = z;
+    storeItem("Page/Zoom", String(z));
+    closeMenus();
+    placeControls();
+    updateMenu();
+  }
+
+  // --- Keys, the pad, touch, focus ---
+
+  // KeyboardEvent.code to the virtual-key codes the game knows.
+  function virtualKey(code) {
+    let m;
+    if ((m = /^Key([A-Z])$/.exec(code))) return m[1].charCodeAt(0);
+    if ((m = /^Digit([0-9])$/.exec(code))) return 48 + Number(m[1]);
+    if ((m = /^Numpad([0-9])$/.exec(code))) return 96 + Number(m[1]);
+    if ((m = /^F([0-9]+)$/.exec(code))) return 111 + Number(m[1]);
+    return {
+      ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Space: 32, Escape: 27,
+      Enter: 13, NumpadEnter: 13, Tab: 9, Backspace: 8, ShiftLeft: 16, ShiftRight: 16,
+      ControlLeft: 17, ControlRight: 17, AltLeft: 18, AltRight: 18, Insert: 45, Delete: 46,
+      Home: 36, End: 35, PageUp: 33, PageDown: 34, NumpadMultiply: 106, NumpadAdd: 107,
+      NumpadSubtract: 109, NumpadDecimal: 110, NumpadDivide: 111,
+    }[code] || 0;
+  }
+  const SHORTCUTS = { KeyG: COMMAND.Start, KeyS: COMMAND.Stop, KeyP: COMMAND.Pause, F1: COMMAND.Help };
+
+  function firstInput() {
+    sound.prepare();
+  }
+  document.addEventListener("keydown", (e) => {
+    firstInput();
+    if ($("notice").open) {
+      // The drop key that ended the game must not close the notice before it is seen.
+      if (performance.now() - noticeOpenedAt < NOTICE_KEY_GUARD_MS) e.preventDefault();
+      return;
+    }
+    if (modal && modal.open) return;
+    if (e.ctrlKey && /^Digit[1-6]$/.test(e.code)) {
+      e.preventDefault();
+      setZoom(Number(e.code.slice(5)));
+      return;
+    }
+    if (e.ctrlKey || e.altKey || e.metaKey) return;
+    if (e.code in SHORTCUTS) {
+      e.preventDefault();
+      if (!e.repeat) command(SHORTCUTS[e.code]);
+      return;
+    }
+    const vk = virtualKey(e.code);
+    if (!vk) return;
+    if ([32, 37, 38, 39, 40].includes(vk)) e.preventDefault();
+    arm(call("key", vk, ...now()));
+  });
+  $("notice-ok").addEventListener("click", () => $("notice").close());
+  $("notice").addEventListener("cancel", (e) => {
+    if (performance.now() - noticeOpenedAt < NOTICE_KEY_GUARD_MS) e.preventDefault();
+  });
+  $("notice").addEventListener("close", () => {
+    noticeOpenedAt = -1;
+    arm(call("notice_closed", ...now()));
+  });
+
+  // Hidden or unfocused, the page is deactivated as the window is.
+  let active = document.hasFocus() && !document.hidden;
+  function setActive(value) {
+    if (value === active || !M) return;
+    active = value;
+    arm(call("activate", value ? 1 : 0, ...now()));
+  }
+  document.addEventListener("visibilitychange", () => setActive(!document.hidden && document.hasFocus()));
+  window.addEventListener("blur", () => setActive(false));
+  window.addEventListener("focus", () => setActive(!document.hidden));
+
+  // The pad is polled only while one is connected.
+  let padTimer = 0;
+  function pollPad() {
+    const pad = [...navigator.getGamepads()].find(Boolean);
+    if (!pad) return;
+    let buttons = 0;
+    pad.buttons.slice(0, 4).forEach((b, i) => { if (b.pressed) buttons |= 1 << i; });
+    const axis = (v) => Math.max(0, Math.min(65535, Math.round((v + 1) * 32767.5)));
+    if (call("state") === STATE.Playing) {
+      arm(call("joy", buttons, axis(pad.axes[0] || 0), axis(pad.axes[1] || 0), ...now()));
+    }
+  }
+  window.addEventListener("gamepadconnected", () => {
+    firstInput();
+    if (!padTimer) padTimer = setInterval(pollPad, 50);
+  });
+  window.addEventListener("gamepaddisconnected", () => {
+    if (![...navigator.getGamepads()].some(Boolean)) {
+      clearInterval(padTimer);
+      padTimer = 0;
+    }
+  });
+
+  // Touch buttons send the key the player's options give each action.
+  const touchVk = {};
+  function updateTouchKeys() {
+    const keyOf = (action) => {
+      const i = CONFIGURABLE_KEYS.findIndex((_, n) => settingValue("Key" + (n + 1)) === action);
+      return i < 0 ? 0 : CONFIGURABLE_KEYS[i];
+    };
+    touchVk.left = VK_LEFT;
+    touchVk.right = VK_RIGHT;
+    touchVk.rotate = keyOf(2) || keyOf(3);
+    touchVk.drop = keyOf(1) || keyOf(0);
+    for (const b of document.querySelectorAll("#touch [data-touch]")) {
+      const what = b.dataset.touch;
+      b.disabled = what in touchVk && !touchVk[what];
+    }
+  }
+  for (const b of document.querySelectorAll("#touch [data-touch]")) {
+    b.addEventListener("pointerdown", (e) => {
+      e.preventDefault();
+      firstInput();
+      const what = b.dataset.touch;
+      if (what === "start") command(COMMAND.Start);
+      else if (what === "pause") command(COMMAND.Pause);
+      else if (touchVk[what]) arm(call("key", touchVk[what], ...now()));
+    });
+  }
+  document.addEventListener("pointerdown", firstInput);
+
+  window.addEventListener("resize", () => placeControls());
+
+  // Leaving the page ends the game as closing the window does; a page the browser brings back
+  // from its cache starts afresh.
+  let closed = false;
+  window.addEventListener("pagehide", () => {
+    if (!M || closed) return;
+    closed = true;
+    call("close");
+    clearTimeout(resumeTimer);
+    clearInterval(tickTimer);
+    clearInterval(padTimer);
+  });
+  window.addEventListener("pageshow", (e) => {
+    if (e.persisted && closed) location.reload();
+  });
+
+  // --- Start-up ---
+
+  async function start() {
+    buildMenu();
+    const touch = params.get("touch");
+    $("touch").hidden = touch === "0" || (touch !== "1" && !matchMedia("(pointer: coarse)").matches);
+    zoom = Number(localStorage.getItem(STORE + "Page/Zoom") || 0) || 0;
+    if (!ZOOMS.includes(zoom)) zoom = 0;
+    call("init", ...now());
+    loadOptions();
+    await loadDesign(settingValue("Bmp"));
+    call("reset_board");
+    page.showState(call("state"), false);
+    updateTouchKeys();
+    updateMenu();
+    document.body.dataset.ready = "1";
+    // From the start of the page's load to the first drawn well.
+    window.tumbixFirstFrameMs = performance.now();
+  }
+
+  window.Module = {
+    page,
+    onRuntimeInitialized() {
+      M = window.Module;
+      start().catch((e) => {
+        $("status").textContent = String(e);
+        console.error(e);
+      });
+    },
+  };
+  const script = document.createElement("script");
+  script.src = "tumbix.js";
+  document.body.append(script);
+})();

@@ -1,0 +1,40 @@
+// Reads the translations (Qt Linguist .ts files) for the page: each Japanese source text mapped
+// to its finished English translation, also under its bare form without the menu's mnemonic
+// and dots ("開始(&G)" as "開始", "設定(&S)..." as "設定"), which is how the page looks texts up.
+// A text without a finished translation is left out: the page then shows the Japanese.
+import fs from "node:fs";
+import path from "node:path";
+
+function unescapeXml(s) {
+  return s
+    .replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"').replace(/&apos;/g, "'")
+    .replace(/&#x([0-9a-fA-F]+);/g, (_, h) => String.fromCodePoint(parseInt(h, 16)))
+    .replace(/&#([0-9]+);/g, (_, d) => String.fromCodePoint(Number(d)))
+    .replace(/&amp;/g, "&");
+}
+
+export function bareText(s) {
+  return s.replace(/\(&.\)/, "").replace(/&(.)/, "$1").replace(/(\.\.\.|…)$/, "").trim();
+}
+
+// The first translation of a text wins, in the files' name order. No folder: no texts.
+export function readTranslations(folder) {
+  const texts = {};
+  if (!fs.existsSync(folder)) return texts;
+  for (const name of fs.readdirSync(folder).filter((n) => n.endsWith(".ts")).sort()) {
+    const xml = fs.readFileSync(path.join(folder, name), "utf8");
+    for (const [, body] of xml.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(body);
+      const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>/.exec(body);
+      if (!source || !translation || /type="(unfinished|obsolete|vanished)"/.test(translation[1])) {
+        continue;
+      }
+      const ja = unescapeXml(source[1]);
+      const en = unescapeXml(translation[2]);
+      if (!en.trim()) continue;
+      texts[ja] ??= en;
+      texts[bareText(ja)] ??= bareText(en);
+    }
+  }
+  return texts;
+}
