@@ -249,9 +249,12 @@ try {
   await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
     .catch(() => {});
   check(await title() === "Tumbix  -Replay-", "the title during a replay", await title());
-  // The recorded game ended in a game over: its notice shows in the replay too.
+  // The replay's end has a notice of its own, not the game's "GameOver!".
   await page.waitForFunction(() => document.getElementById("notice").open, { timeout: 60000 })
     .catch(() => {});
+  check(await page.evaluate(() => document.getElementById("notice-text").textContent) === "再生終了",
+    "the replay ends with its own notice",
+    await page.evaluate(() => document.getElementById("notice-text").textContent));
   await sleep(600);
   await page.click("#notice-ok");
   await page.waitForFunction(() => document.getElementById("status").dataset.replay, { timeout: 5000 })

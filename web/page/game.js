@@ -37,6 +37,18 @@
   let zoom = 0;
   let resumeTimer = 0, tickTimer = 0;
   let noticeOpenedAt = -1;
+  let replayEnding = false;  // the notice up is the replay's end, not a game's
+
+  // After a replay: the board as after Stop, the player's options back.
+  function leaveReplay(complete) {
+    const counters = text("counters");
+    call("leave_replay");
+    const status = $("status");
+    status.dataset.replay = complete ? "complete" : "stopped";
+    status.dataset.counters = counters;
+    status.textContent = (complete ? T("再生終了") : T("再生中止")) + ": " + counters;
+    updateMenu();
+  }
   let modal = null;      // the dialog of the page's own that is open
   let recordName = null, recordText = "", recordStarted = "";
   let markedRank = null;  // the row of the game that just entered the table
@@ -134,13 +146,16 @@
     stepEnded() {},
     boardCleared() {},
     replayEnded(complete) {
-      const counters = text("counters");
-      call("leave_replay");
-      const status = $("status");
-      status.dataset.replay = complete ? "complete" : "stopped";
-      status.dataset.counters = counters;
-      status.textContent = (complete ? T("再生終了") : T("再生中止")) + ": " + counters;
-      updateMenu();
+      if (!complete) {
+        leaveReplay(false);
+        return;
+      }
+      // The board shows where the game ended until the replay's own short notice is closed.
+      replayEnding = true;
+      $("notice-text").textContent = T("再生終了");
+      noticeOpenedAt = performance.now();
+      $("notice").showModal();
+      $("notice-ok").focus();
     },
     reportError(message) {
       $("status").textContent = message;
@@ -681,6 +696,11 @@
   });
   $("notice").addEventListener("close", () => {
     noticeOpenedAt = -1;
+    if (replayEnding) {
+      replayEnding = false;
+      leaveReplay(true);
+      return;
+    }
     arm(call("notice_closed", ...now()));
   });
 
