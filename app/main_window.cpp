@@ -369,7 +369,8 @@ void MainWindow::BuildLanguageMenu(QMenu* menu) {
         action->setCheckable(true);
         action->setChecked(language == comfort_.language);
         group->addAction(action);
-        connect(action, &QAction::triggered, this, [this, language] { SetLanguage(language); });
+        connect(action, &QAction::triggered, this,
+                [this, chosen = language] { SetLanguage(chosen); });
     }
 }
 

@@ -380,13 +380,13 @@ Wake Session::StopReplay(Now now) {
 
 void Session::ScheduleReplay(Now now) {
     // The delay runs from the previous event; a step that waited used up part of it.
-    Replay& r = *replay_;
+    ReplayCursor& r = *replay_;
     const int64_t left = r.dueAfterMs / r.speed - (now.steadyMs - r.lastEventAt);
     r.nextAt = now.steadyMs + std::clamp<int64_t>(left, 0, kMaxReplayGapMs);
 }
 
 std::optional<GameEvent> Session::TakeReplayEvent() {
-    Replay& r = *replay_;
+    ReplayCursor& r = *replay_;
     const std::vector<ReplayStep>& steps = r.script.steps;
     if (r.ticksLeft > 0) {
         --r.ticksLeft;
@@ -405,7 +405,7 @@ std::optional<GameEvent> Session::TakeReplayEvent() {
 }
 
 void Session::NoteNextReplayDelay() {
-    Replay& r = *replay_;
+    ReplayCursor& r = *replay_;
     // A run of ticks comes at Timer1's period; other events at their recorded delay.
     if (r.ticksLeft > 0) {
         r.dueAfterMs = timer_.Interval();
@@ -446,7 +446,7 @@ Wake Session::PauseReplay(bool paused, Now now) {
     if (!replay_ || replay_->over || replay_->paused == paused) {
         return Pending(now);
     }
-    Replay& r = *replay_;
+    ReplayCursor& r = *replay_;
     r.paused = paused;
     if (paused) {
         // What was left of a waiting step's pause or sound waits with the replay.
@@ -524,7 +524,7 @@ Wake Session::StepReplay(int direction, Now now) {
         if (InStep()) {
             FinishNow();
         }
-        Replay& r = *replay_;
+        ReplayCursor& r = *replay_;
         unseen_ = true;
         game_.GameStopClick();
         unseen_ = false;
@@ -544,7 +544,7 @@ Wake Session::StepReplay(int direction, Now now) {
     if (target > 0) {
         FastForward(target);
     }
-    Replay& r = *replay_;
+    ReplayCursor& r = *replay_;
     r.stepLeftMs.reset();
     NoteNextReplayDelay();
     if (r.ticksLeft == 0 && r.index >= r.script.steps.size()) {

@@ -40,6 +40,24 @@ struct Wake {
     friend bool operator==(const Wake&, const Wake&) = default;
 };
 
+// Where a replay stands: the record, the next event, its pace, and the player's own options that
+// wait meanwhile. (Outside Session so that it is complete where Session default-constructs it.)
+struct ReplayCursor {
+    ReplayScript script;
+    size_t index = 0;
+    int32_t ticksLeft = 0;  // of the current `tick COUNT`, after its first
+    int speed = 1;
+    int64_t lastEventAt = 0;  // steady ms of the last event delivered
+    int64_t dueAfterMs = 0;   // the next event's delay after it
+    std::optional<int64_t> nextAt;
+    bool over = false;
+    bool paused = false;
+    std::optional<int64_t> stepLeftMs;  // of a waiting step, while paused
+    uint64_t landingsAtStart = 0;
+    SettingsRecord playersSettings;
+    int32_t playersJoyRepeat = 0;
+};
+
 class Session : private GameHost {
   public:
     // The session draws through view and paces the fall with timer; both outlive it.
@@ -141,21 +159,6 @@ class Session : private GameHost {
     struct Held {
         std::variant<GameEvent, int> what;  // an event for the game, or a front end's command
     };
-    struct Replay {
-        ReplayScript script;
-        size_t index = 0;
-        int32_t ticksLeft = 0;  // of the current `tick COUNT`, after its first
-        int speed = 1;
-        int64_t lastEventAt = 0;  // steady ms of the last event delivered
-        int64_t dueAfterMs = 0;   // the next event's delay after it
-        std::optional<int64_t> nextAt;
-        bool over = false;
-        bool paused = false;
-        std::optional<int64_t> stepLeftMs;  // of a waiting step, while paused
-        uint64_t landingsAtStart = 0;
-        SettingsRecord playersSettings;
-        int32_t playersJoyRepeat = 0;
-    };
 
     void Admit(Arrival arrival, Held held, Now now);
     void Act(const Held& held, Now now);
@@ -229,7 +232,7 @@ class Session : private GameHost {
     int64_t lastEventAt_ = 0;            // steady ms, for the record's pace
     int64_t msSincePrevious_ = 0;
 
-    std::optional<Replay> replay_;
+    std::optional<ReplayCursor> replay_;
     uint32_t replayClock_ = 0;
     bool replayDelivering_ = false;  // a replayed event is being handed to the game
 };

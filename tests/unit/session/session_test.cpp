@@ -93,7 +93,7 @@ class SessionTest : public ::testing::Test {
     }
 
     // Script lines, set up as the simulator would.
-    void Setup(const std::string& lines) {
+    void RunSetup(const std::string& lines) {
         std::istringstream in(lines);
         std::string line;
         while (std::getline(in, line)) {
@@ -104,10 +104,12 @@ class SessionTest : public ::testing::Test {
         }
     }
     // A game under way whose piece sits just above a run of two: a drop erases three.
-    void PieceOverARun() { Setup("state Playing\ntimer on\nrow 24 1 1\ncurrent 1 2 3\npos 2 20"); }
+    void PieceOverARun() {
+        RunSetup("state Playing\ntimer on\nrow 24 1 1\ncurrent 1 2 3\npos 2 20");
+    }
     // The same piece on the floor: the next tick lands it.
     void PieceOnTheFloor() {
-        Setup("state Playing\ntimer on\nrow 24 1 1\ncurrent 1 2 3\npos 2 24");
+        RunSetup("state Playing\ntimer on\nrow 24 1 1\ncurrent 1 2 3\npos 2 24");
     }
 
     void Advance(int64_t ms) {
@@ -245,7 +247,7 @@ TEST_F(SessionTest, ACloseDuringAStepFinishesItSilentlyAndEndsTheRecord) {
     session.SetRecordSink(&sink);
     view.soundMs = 5000;
     wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
-    Setup("row 24 1 1\ncurrent 1 2 3\npos 2 20");
+    RunSetup("row 24 1 1\ncurrent 1 2 3\npos 2 20");
     Advance(40);
     wake = session.Input(InputMessage::Key(kVkSpace), now);
     ASSERT_TRUE(session.InStep());
