@@ -115,10 +115,15 @@ for name in c ja_jp ja en en_us; do
       xdotool mousemove --window "$(named "Tumbix Help")" 100 100 click 1
       sleep 0.3
       # The text shown, as a reader copies it out: the English help text of the current folder.
-      xdotool key --delay 50 ctrl+a ctrl+c
-      sleep 0.3
+      # Copied again until it is there: a slow build (the sanitizers') may take its time.
+      copied_is_english_help() {
+        xdotool key --delay 50 ctrl+a ctrl+c
+        sleep 0.3
+        [ "$(xclip -o -selection clipboard 2>/dev/null | tee "$work/copied.txt")" = \
+          "$(cat "$source_dir/Tumbix.en.txt")" ]
+      }
       check "LANGUAGE=en: the help window shows Tumbix.en.txt" \
-        eval '[ "$(xclip -o -selection clipboard 2>/dev/null | tee "$work/copied.txt")" = "$(cat "$source_dir/Tumbix.en.txt")" ]'
+        eventually 15 copied_is_english_help
       xdotool key Escape
       eventually 5 sh -c "! xdotool search --onlyvisible --name '^Tumbix Help\$' >/dev/null 2>&1"
       timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1

@@ -35,8 +35,12 @@ std::string BotScript(unsigned seed, int games) {
             } else if (roll < 18) {
                 script += std::string("key ") + keys[bot() % std::size(keys)] + "\n";
             } else if (roll < 19) {
-                script += "joy " + std::to_string(bot() % 4) + " " + std::to_string(bot() % 65536) +
-                          " " + std::to_string(bot() % 65536) + "\n";
+                // One draw per statement: the order of the operands of + is unspecified.
+                const unsigned buttons = bot() % 4;
+                const unsigned x = bot() % 65536;
+                const unsigned y = bot() % 65536;
+                script += "joy " + std::to_string(buttons) + " " + std::to_string(x) + " " +
+                          std::to_string(y) + "\n";
             } else {
                 script += "clock " + std::to_string(bot() % 86400000) + "\n";
             }
@@ -70,7 +74,7 @@ TEST(Signature, ALongFixedSeedGameTracesAsPinned) {
     EXPECT_GT(trace.size(), 1'000'000u);
     EXPECT_NE(trace.find("gameover"), std::string::npos);
     EXPECT_NE(trace.find("counter Rensa 02"), std::string::npos);
-    EXPECT_EQ(std::string(signature), "55d1b5d40ac65c5f");
+    EXPECT_EQ(std::string(signature), "38ee48ee91d877f0");
 }
 
 }  // namespace
