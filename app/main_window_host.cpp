@@ -229,8 +229,11 @@ void MainWindow::Timer1Timer() {
 Now MainWindow::NowTime() {
     using namespace std::chrono;
     const auto steady = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
-    return {steady.count(),
-            static_cast<uint32_t>(QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay())};
+    // The time of day in UTC straight from the system clock (Unix time has no leap seconds):
+    // the same value as QDateTime's, without building a date on every key.
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+    return {steady.count(), static_cast<uint32_t>(sinceEpoch.count() % kDayMs)};
 }
 
 void MainWindow::Arm(Wake wake) {
