@@ -110,20 +110,30 @@ for name in c ja_jp ja en en_us; do
       eventually 10 shown "Tumbix Help"
     if [ -n "$(named "Tumbix Help")" ]; then
       sleep 0.5  # mapped, and ready for the keys
-      timeout 5 xdotool windowactivate --sync "$(named "Tumbix Help")" >/dev/null 2>&1
-      # The window manager may keep the focus on the main window: a click gives it to the text.
-      xdotool mousemove --window "$(named "Tumbix Help")" 100 100 click 1
-      sleep 0.3
       # The text shown, as a reader copies it out: the English help text of the current folder.
-      # Copied again until it is there: a slow build (the sanitizers') may take its time.
+      # Each try gives the text the focus again (the window manager may have kept it on the main
+      # window, or handed it back there), and a slow build (the sanitizers') may take its time.
       copied_is_english_help() {
+        local help
+        help=$(named "Tumbix Help")
+        [ -n "$help" ] || return 1
+        timeout 5 xdotool windowactivate --sync "$help" >/dev/null 2>&1
+        xdotool mousemove --window "$help" 100 100 click 1
+        sleep 0.3
         xdotool key --delay 50 ctrl+a ctrl+c
         sleep 0.3
         [ "$(xclip -o -selection clipboard 2>/dev/null | tee "$work/copied.txt")" = \
           "$(cat "$source_dir/Tumbix.en.txt")" ]
       }
-      check "LANGUAGE=en: the help window shows Tumbix.en.txt" \
-        eventually 15 copied_is_english_help
+      # What was copied last, should it never be the help text.
+      shows_english_help() {
+        eventually 20 copied_is_english_help && return 0
+        echo "--- the window with the focus: $(xdotool getwindowfocus getwindowname 2>&1)"
+        echo "--- copied ($(wc -c <"$work/copied.txt") bytes), against Tumbix.en.txt:"
+        diff "$work/copied.txt" "$source_dir/Tumbix.en.txt" | head -20
+        return 1
+      }
+      check "LANGUAGE=en: the help window shows Tumbix.en.txt" shows_english_help
       xdotool key Escape
       eventually 5 sh -c "! xdotool search --onlyvisible --name '^Tumbix Help\$' >/dev/null 2>&1"
       timeout 5 xdotool windowactivate --sync "$wid" >/dev/null 2>&1
