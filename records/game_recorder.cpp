@@ -6,9 +6,10 @@
 namespace tumbix {
 
 void GameRecorder::Begin(const Game& game, const std::string& programVersion,
-                         const std::string& startedAt) {
+                         const std::string& startedAt, const std::string& bindings) {
     writer_ = RecordWriter();
     RecordStart start;
+    start.bindings = bindings;
     start.programVersion = programVersion;
     start.startedAt = startedAt;
     start.settings = game.settings();

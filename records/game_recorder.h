@@ -26,8 +26,10 @@ struct GameSummary {
 
 class GameRecorder {
   public:
-    // A game is about to start: takes the game as it stands before its Start.
-    void Begin(const Game& game, const std::string& programVersion, const std::string& startedAt);
+    // A game is about to start: takes the game as it stands before its Start. bindings: the
+    // player's own keys in force, for the header ("Left=A Pause=Q"; empty for none).
+    void Begin(const Game& game, const std::string& programVersion, const std::string& startedAt,
+               const std::string& bindings = {});
     bool Recording() const { return recording_; }
 
     // The game has handled an event and its step has ended. clock: the time the step read, if

@@ -52,6 +52,8 @@ void TakeLine(RecordHeader& header, std::string_view key, std::string_view value
         }
     } else if (key == "ended") {
         header.ended = std::string(value);
+    } else if (key == "bindings") {
+        header.bindings = std::string(value);
     }
 }
 

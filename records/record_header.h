@@ -17,7 +17,8 @@ struct RecordHeader {
     std::optional<int32_t> sizeY;
     std::optional<int64_t> score;
     std::optional<int64_t> longestChain;
-    std::string ended;  // "game over", "stop" or "exit"; empty when the end was never written
+    std::string ended;     // "game over", "stop" or "exit"; empty when the end was never written
+    std::string bindings;  // the player's own keys in force ("Left=A Pause=Q"); empty for none
 
     // Whether the game's end was written: its score and longest chain are known.
     bool Finished() const { return score.has_value() && longestChain.has_value(); }

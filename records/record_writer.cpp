@@ -39,6 +39,9 @@ void RecordWriter::Begin(const RecordStart& start) {
     // at its end (see End).
     Line(HeaderLine("version", start.programVersion));
     Line(HeaderLine("well", std::to_string(settings.SizeX) + ' ' + std::to_string(settings.SizeY)));
+    if (!start.bindings.empty()) {
+        Line(HeaderLine("bindings", start.bindings));
+    }
     for (const StoredOption& option : StoredOptions()) {
         if (option.type == OptionType::Text || option.field == "SizeX" || option.field == "SizeY") {
             continue;  // the sounds do not shape play; the size has its own line

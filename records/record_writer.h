@@ -23,6 +23,9 @@ struct RecordStart {
     SettingsRecord settings;
     Piece afterNext{};
     int32_t joyRepeat = 0;  // the joystick's pacing counter, carried over from before
+    // The player's own keys in force ("Left=A Pause=Q"), told in the header; the record's
+    // lines hold what they did (bound keys as "bound CODE"), so a replay does not need them.
+    std::string bindings;
 };
 
 // Builds the text of one record. The lines come out through TakeText, to be appended to the

@@ -20,6 +20,9 @@ class RecordSink {
     // More of the record's text; flush: it should reach lasting storage now (after a landing
     // and at the end), so that a crash still leaves the game up to here.
     virtual void Append(std::string_view text, bool flush) = 0;
+    // The player's own keys in force, as the record's header tells them ("Left=A Pause=Q");
+    // empty when there are none.
+    virtual std::string Bindings() { return {}; }
     // The local date and time now, as the record's end states it.
     virtual std::string LocalTime() = 0;
     // The record is complete: the game ended as how says ("game over", "stop", "exit").

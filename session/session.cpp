@@ -332,7 +332,7 @@ void Session::BeginRecord(Now now) {
     if (!startedAt) {
         return;  // the game goes unrecorded
     }
-    recorder_.Begin(game_, TUMBIX_VERSION, *startedAt);
+    recorder_.Begin(game_, TUMBIX_VERSION, *startedAt, sink_->Bindings());
     lastEventAt_ = now.steadyMs;
     WriteRecordText(true);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/record_header.h"
 #include "session/script_runner.h"
 #include "session/session.h"
 #include "session/verify.h"
@@ -73,11 +74,13 @@ class MemorySink : public RecordSink {
         flushes += flush ? 1 : 0;
     }
     std::string LocalTime() override { return "2026-12-16 10:05:00"; }
+    std::string Bindings() override { return bindings; }
     void Close(const GameSummary& summary, std::string_view how) override {
         closedAs.emplace_back(how);
         score = summary.score;
     }
     std::string text;
+    std::string bindings;
     int opened = 0;
     int flushes = 0;
     std::vector<std::string> closedAs;
@@ -170,6 +173,9 @@ TEST_F(SessionTest, InputDuringAStepFollowsTheInputRule) {
         {false, InputMessage::Key(kVkEscape), "", true},
         {true, InputMessage::Key(kVkEscape), "minimise", false},
         {true, InputMessage::Joy(0, 0, 32768), "", false},
+        // A key the player bound to a move is held and dropped as the table's keys are.
+        {true, InputMessage::BoundKey(5), "moved", false},
+        {false, InputMessage::BoundKey(5), "", false},
     };
     // Lands the piece as the case says, hands the input over during the landing's wait, lets
     // the step end; returns where the next piece stands and whether the window was minimised
@@ -295,6 +301,38 @@ TEST_F(SessionTest, ARecordHoldsTheEventsTheirClockAndPaceAndVerifies) {
     std::istringstream in(r);
     const VerifyResult verified = VerifyRecord(in);
     EXPECT_EQ(verified.status, 0) << verified.message;
+}
+
+TEST_F(SessionTest, BoundKeysPlayAsTheTableKeysOfTheirActionAndTheirRecordVerifies) {
+    MemorySink sink;
+    sink.bindings = "Left=A Drop=Return";
+    session.SetRecordSink(&sink);
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
+    const int32_t startX = session.game().position().x;
+    Advance(120);
+    wake = session.Input(InputMessage::BoundKey(5), now);  // A: move left
+    EXPECT_EQ(session.game().position().x, startX - 1);
+    Advance(80);
+    const auto landings = session.game().LandingCount();
+    wake = session.Input(InputMessage::BoundKey(1), now);  // Return: drop to the bottom
+    EXPECT_EQ(session.game().LandingCount(), landings + 1);
+    RunOut();
+    Advance(30);
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Stop), now);
+    const std::string& r = sink.text;
+    EXPECT_NE(r.find("#@ bindings Left=A Drop=Return\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("bound 5  # +120\n"), std::string::npos) << r;
+    EXPECT_NE(r.find("bound 1  # +80\n"), std::string::npos) << r;
+    EXPECT_EQ(ReadRecordHeader(r).bindings, "Left=A Drop=Return");
+    std::istringstream in(r);
+    const VerifyResult verified = VerifyRecord(in);
+    EXPECT_EQ(verified.status, 0) << verified.message;
+    // Paused, a bound key does nothing, as the table's keys do nothing.
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Pause), now);
+    const int32_t pausedX = session.game().position().x;
+    wake = session.Input(InputMessage::BoundKey(5), now);
+    EXPECT_EQ(session.game().position().x, pausedX);
 }
 
 TEST_F(SessionTest, AReplayKeepsItsPaceAtItsSpeedAndGivesThePlayerBackHisOptions) {
