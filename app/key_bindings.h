@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/input_mapping.h"
 #include "core/settings_record.h"
 
 class QKeyEvent;
@@ -42,8 +43,6 @@ bool IsPlayAction(BindableAction action);
 // The game's action code of a play action (5 move left, 1 drop to the bottom, ...).
 int32_t ActionCodeOf(BindableAction action);
 
-// Pad buttons are numbered from 1; the pad reader reports at most this many.
-inline constexpr int kMaxPadButtons = 16;
 // The buttons the game's own joystick rule reads (1 to 4); the others act only when bound.
 inline constexpr int32_t kRuleButtonsMask = 0xF;
 

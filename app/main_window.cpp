@@ -26,6 +26,7 @@
 #include "app/help_window.h"
 #include "app/high_score_window.h"
 #include "app/joystick_poller.h"
+#include "app/key_binding_dialog.h"
 #include "app/live_texts.h"
 #include "app/sdl_loader.h"
 #include "app/ui_language.h"
@@ -100,7 +101,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             if (game().State() != GameState::Playing || session_.Replaying() || closed_) {
                 return false;
             }
-            PlayerInput(InputMessage::Key(vk));
+            PlayerInput(vk >= kBoundRepeatBase ? InputMessage::BoundKey(vk - kBoundRepeatBase)
+                                               : InputMessage::Key(vk));
             return true;
         },
         this);
@@ -111,7 +113,13 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);  // only the board reset resizes it
     texts_ = new LiveTexts(this);
     auto* menuBar = new QMenuBar(this);
+    std::vector<std::string> bindingProblems;
+    bindings_ = LoadKeyBindings(*store_, &bindingProblems);
+    for (const std::string& problem : bindingProblems) {
+        std::fprintf(stderr, "tumbix: %s\n", problem.c_str());
+    }
     BuildMenu(menuBar);
+    ApplyBindings();
     layout->setMenuBar(menuBar);
     BuildReplayBar();
     layout->addWidget(replayBar_);
@@ -200,10 +208,8 @@ void MainWindow::OpenDevices() {
         effects_ = std::make_unique<SoundEffects>(*player_);
     }
     if (!joystick_) {
-        joystick_ =
-            std::make_unique<JoystickPoller>([this](int32_t buttons, uint16_t x, uint16_t y) {
-                PlayerInput(InputMessage::Joy(buttons, x, y));
-            });
+        joystick_ = std::make_unique<JoystickPoller>(
+            [this](int32_t buttons, uint16_t x, uint16_t y) { PadInput(buttons, x, y); });
         // A joystick plays without a key or a click: the sound gets ready as one opens, at
         // start or plugged in later (SDL is loaded for it by then).
         connect(joystick_.get(), &JoystickPoller::Attached, this, &MainWindow::PrepareSound);
@@ -310,6 +316,11 @@ void MainWindow::BuildComfortMenu(QMenu* menu) {
         // A dialog of the window's own: it waits, as the settings do, for a step to end.
         Arm(session_.Command(kTaskChooseVolume, NowTime()));
     });
+    QAction* bindings = menu->addAction(QString());
+    texts_->Set([bindings] { bindings->setText(tr("キー割り当て(&K)...")); });
+    bindings->setObjectName(QStringLiteral("bindingsAction"));
+    connect(bindings, &QAction::triggered, this,
+            [this] { Arm(session_.Command(kTaskBindKeys, NowTime())); });
 }
 
 void MainWindow::SetSymbols(bool on) {
@@ -616,6 +627,100 @@ void MainWindow::FormClose() {
     }
     if (tray_) {
         tray_->hide();
+    }
+}
+
+void MainWindow::ApplyBindings() {
+    static constexpr std::pair<Command, BindableAction> kMenuActions[] = {
+        {Command::Start, BindableAction::Start},
+        {Command::Stop, BindableAction::Stop},
+        {Command::Pause, BindableAction::Pause},
+    };
+    for (const auto& [command, bindable] : kMenuActions) {
+        action(command)->setShortcuts(MenuShortcuts(bindable, bindings_, settings()));
+    }
+    // A key held now may mean something else once it comes up.
+    repeater_->ReleaseAll();
+}
+
+void MainWindow::ChooseBindings() {
+    // As the sound level: the dialog takes the keys, so a game under way waits paused.
+    if (game().State() == GameState::Playing && !Replaying()) {
+        action(Command::Pause)->trigger();
+    }
+    KeyBindingDialog dialog(bindings_, settings(), this);
+    bindingDialog_ = &dialog;
+    bool accepted = false;
+    RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
+    bindingDialog_ = nullptr;
+    if (!accepted || dialog.Result() == bindings_) {
+        return;
+    }
+    try {
+        SaveKeyBindings(*store_, dialog.Result());
+    } catch (const RegistryError& error) {
+        // The keys still act for this session; the player learns they will not be kept.
+        RunModal([&] {
+            CenteredMessageDlg(this,
+                               tr("キー割り当てを保存できませんでした。\n%1")
+                                   .arg(QString::fromStdString(error.what())),
+                               MessageType::Error, QMessageBox::Ok, 0);
+        });
+    }
+    bindings_ = dialog.Result();
+    ApplyBindings();
+}
+
+void MainWindow::BoundPlayInput(BindableAction bound, bool press, bool autoRepeat, bool ownRepeat) {
+    const int32_t code = ActionCodeOf(bound);
+    const bool repeatable = bound == BindableAction::Left || bound == BindableAction::Right ||
+                            bound == BindableAction::DropOne;
+    if (ownRepeat && repeatable) {
+        if (autoRepeat) {
+            return;
+        }
+        if (press) {
+            repeater_->Pressed(kBoundRepeatBase + code);
+        } else {
+            repeater_->Released(kBoundRepeatBase + code);
+        }
+    }
+    if (press) {
+        PlayerInput(InputMessage::BoundKey(code));
+    }
+}
+
+void MainWindow::PadInput(int32_t buttons, uint16_t x, uint16_t y) {
+    if (bindingDialog_) {
+        bindingDialog_->PadButtons(buttons);
+    }
+    PlayerInput(InputMessage::Joy(RuleButtons(buttons, bindings_), x, y));
+    const int32_t changed = buttons ^ padButtonsDown_;
+    padButtonsDown_ = buttons;
+    if (changed == 0 || closed_ || session_.Replaying()) {
+        return;
+    }
+    for (int number = 1; number <= kMaxPadButtons; ++number) {
+        const int32_t bit = 1 << (number - 1);
+        if ((changed & bit) == 0) {
+            continue;
+        }
+        const InputMeaning meaning = MeaningOf(BoundInput::Button(number), bindings_, settings());
+        if (meaning.kind != InputMeaning::Kind::Bound) {
+            continue;
+        }
+        const bool press = (buttons & bit) != 0;
+        if (IsPlayAction(meaning.action)) {
+            // A pad has no repeat of its own: a held button repeats at the game's pace.
+            BoundPlayInput(meaning.action, press, false, true);
+        } else if (press && QApplication::activeModalWidget() == nullptr &&
+                   QApplication::activePopupWidget() == nullptr) {
+            // As the menu's shortcut would, and only where it would.
+            const Command command = meaning.action == BindableAction::Start  ? Command::Start
+                                    : meaning.action == BindableAction::Stop ? Command::Stop
+                                                                             : Command::Pause;
+            action(command)->trigger();
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "app/comfort_options.h"
+#include "app/key_bindings.h"
 #include "app/key_repeater.h"
 #include "app/keys_seen_down.h"
 #include "app/tile_canvas.h"
@@ -46,6 +47,7 @@ class QMenu;
 
 namespace tumbix {
 
+class KeyBindingDialog;
 class EtchedPanel;
 class HighScoreWindow;
 class LiveTexts;
@@ -91,6 +93,10 @@ enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About
 // apart from the commands, as the session hands both back.
 inline constexpr int kTaskChooseVolume = 100;
 inline constexpr int kTaskRepaint = 101;
+inline constexpr int kTaskBindKeys = 102;
+// The game's own repeat tells a held bound key by its action code above this, apart from the
+// table's virtual keys.
+inline constexpr int32_t kBoundRepeatBase = 0x10000;
 
 // The window is the session's front end: it draws and sounds what the session asks, turns Qt's
 // events into session calls with the time, and resumes the session from one timer.
@@ -207,6 +213,15 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void BuildLanguageMenu(QMenu* menu);
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
+    // The player's own keys: the menu's shortcuts follow them.
+    void ApplyBindings();
+    // The key-binding dialog; what it sets acts at once and is stored.
+    void ChooseBindings();
+    // A key or pad button bound to a play action went down (or up, for the game's repeat).
+    void BoundPlayInput(BindableAction action, bool press, bool autoRepeat, bool ownRepeat);
+    // One poll of the pad: the buttons the joystick rule reads go to the game as a joystick
+    // message; bound buttons act as their actions as they go down.
+    void PadInput(int32_t buttons, uint16_t x, uint16_t y);
     void RunMenuCommand(Command command);
     // Greys the commands that cannot act in the current state, and offers the others.
     void UpdateCommandStates();
@@ -264,6 +279,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     std::optional<std::string> Open() override;
     void Append(std::string_view text, bool flush) override;
     std::string LocalTime() override;
+    std::string Bindings() override;
     void Close(const GameSummary& summary, std::string_view how) override;
 
     // PaintSurface
@@ -318,6 +334,10 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     QString recordPath_;  // the open record's path (a file opened by descriptor has no name)
     bool recordWriteFailed_ = false;
     KeysSeenDown keysSeen_;
+    KeyBindings bindings_;
+    KeysSeenDown boundKeysSeen_;  // by the bound key's Qt code
+    int32_t padButtonsDown_ = 0;
+    QPointer<KeyBindingDialog> bindingDialog_;  // while it is open: it captures pad buttons
     QDateTime recordStarted_;
 
     std::atomic<bool> tickPosted_{false};

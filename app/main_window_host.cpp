@@ -265,6 +265,8 @@ void MainWindow::RunHeldSoon() {
 void MainWindow::RunCommand(int command) {
     if (command == kTaskChooseVolume) {
         ChooseVolume();
+    } else if (command == kTaskBindKeys) {
+        ChooseBindings();
     } else if (command == kTaskRepaint) {
         FormPaint();
     } else {
@@ -356,6 +358,21 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
             ReplayKey(key.key());
         }
         return;
+    }
+    // The player's own keys: a bound key acts as its action (Start, Stop and Pause through
+    // the menu's shortcuts), and a key that a listed action took from another does nothing.
+    if (const std::optional<BoundInput> input = InputOfKeyEvent(key)) {
+        const InputMeaning meaning = MeaningOf(*input, bindings_, session_.settings());
+        if (meaning.kind == InputMeaning::Kind::Bound) {
+            if (IsPlayAction(meaning.action) &&
+                boundKeysSeen_.Accept(input->code, press, key.isAutoRepeat(), key.timestamp())) {
+                BoundPlayInput(meaning.action, press, key.isAutoRepeat(), comfort_.ownRepeat);
+            }
+            return;
+        }
+        if (meaning.kind == InputMeaning::Kind::Unbound) {
+            return;
+        }
     }
     const int32_t vk = VirtualKeyOf(key);
     if (vk == 0 || !keysSeen_.Accept(vk, press, key.isAutoRepeat(), key.timestamp())) {

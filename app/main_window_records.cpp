@@ -62,6 +62,10 @@ void MainWindow::Append(std::string_view text, bool) {
     }
 }
 
+std::string MainWindow::Bindings() {
+    return BindingsText(bindings_);
+}
+
 std::string MainWindow::LocalTime() {
     return DateText(QDateTime::currentDateTime()).toStdString();
 }

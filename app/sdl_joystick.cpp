@@ -89,7 +89,8 @@ class SdlJoystick final : public JoystickDevice {
             return false;
         }
         buttons = 0;
-        const int count = std::min(SDL_JoystickNumButtons(joystick_), 4);
+        // Buttons past the fourth act only when the player binds them (see RuleButtons).
+        const int count = std::min(SDL_JoystickNumButtons(joystick_), kMaxPadButtons);
         for (int b = 0; b < count; ++b) {
             if (SDL_JoystickGetButton(joystick_, b) != 0) {
                 buttons |= 1 << b;
@@ -100,17 +101,26 @@ class SdlJoystick final : public JoystickDevice {
         return true;
     }
 
-    // A, B, X and Y are buttons 1 to 4; the D-pad's left, right and down hold the stick fully
-    // over, and otherwise the left stick is the stick.
+    // A, B, X and Y are buttons 1 to 4, and the shoulders, Back, Start, the sticks' presses
+    // and Guide 5 to 11 (for the player to bind); the D-pad's left, right and down hold the
+    // stick fully over, and otherwise the left stick is the stick.
     bool ReadController(int32_t& buttons, uint16_t& x, uint16_t& y) {
         if (!SDL_GameControllerGetAttached(controller_)) {
             return false;
         }
-        static constexpr SDL_GameControllerButton kButtons[] = {
-            SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
-            SDL_CONTROLLER_BUTTON_Y};
+        static constexpr SDL_GameControllerButton kButtons[] = {SDL_CONTROLLER_BUTTON_A,
+                                                                SDL_CONTROLLER_BUTTON_B,
+                                                                SDL_CONTROLLER_BUTTON_X,
+                                                                SDL_CONTROLLER_BUTTON_Y,
+                                                                SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
+                                                                SDL_CONTROLLER_BUTTON_RIGHTSHOULDER,
+                                                                SDL_CONTROLLER_BUTTON_BACK,
+                                                                SDL_CONTROLLER_BUTTON_START,
+                                                                SDL_CONTROLLER_BUTTON_LEFTSTICK,
+                                                                SDL_CONTROLLER_BUTTON_RIGHTSTICK,
+                                                                SDL_CONTROLLER_BUTTON_GUIDE};
         buttons = 0;
-        for (int b = 0; b < 4; ++b) {
+        for (int b = 0; b < static_cast<int>(std::size(kButtons)); ++b) {
             if (Pressed(kButtons[b])) {
                 buttons |= 1 << b;
             }

@@ -46,6 +46,9 @@ inline constexpr int32_t kSysCmdCentre = 11;
 
 // Joystick positions run from 0 to this on both axes.
 inline constexpr uint16_t kJoystickAxisMax = 65535;
+// A pad's buttons, numbered from 1 (bit 0 of a button word): the joystick rule reads the
+// first four; the others act only when the player binds them.
+inline constexpr int kMaxPadButtons = 16;
 
 struct InputMessage {
     // BoundKey: a key or pad button the player bound to a play action, which then acts as

@@ -24,7 +24,7 @@ class VirtualPad {
             desc.name = "virtual pad";
             index_ = SDL_JoystickAttachVirtualEx(&desc);
         } else {
-            index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 4, 0);
+            index_ = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_UNKNOWN, 2, 6, 0);
         }
         joystick_ = index_ >= 0 ? SDL_JoystickOpen(index_) : nullptr;
     }

@@ -102,10 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {kLeft, kDown},
                 {{kStickX, 32767}, {kStickY, -32768}},
                 {0, 0, 65535}},
-        PadCase{"RightStickTriggersAndShouldersDoNothing",
-                {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_START},
+        PadCase{"RightStickAndTriggersDoNothing",
+                {},
                 {{SDL_CONTROLLER_AXIS_RIGHTX, -32768}, {SDL_CONTROLLER_AXIS_TRIGGERLEFT, 32767}},
-                {0, 32768, 32768}}),
+                {0, 32768, 32768}},
+        // For the player to bind: the left shoulder is button 5, Start button 8.
+        PadCase{"ShoulderAndStartAreButtons5And8",
+                {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_START},
+                {},
+                {16 + 128, 32768, 32768}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 class PlainJoystickReading : public SdlJoystick, public ::testing::WithParamInterface<PadCase> {};
@@ -125,6 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PadCase{"Untouched", {}, {}, {0, 32768, 32768}},
                       PadCase{"FourButtons", {0, 1, 2, 3}, {}, {15, 32768, 32768}},
                       PadCase{"Button2", {1}, {}, {2, 32768, 32768}},
+                      PadCase{"Buttons5And6ForBinding", {4, 5}, {}, {48, 32768, 32768}},
                       PadCase{"AxesLeftAndBack", {}, {{0, -32768}, {1, 32767}}, {0, 0, 65535}},
                       PadCase{"AxesRightAndForward", {}, {{0, 32767}, {1, -32768}}, {0, 65535, 0}}),
     [](const auto& info) { return std::string(info.param.label); });
