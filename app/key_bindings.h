@@ -29,9 +29,9 @@ class SettingsStore;
 enum class BindableAction { Left, Right, DropOne, Drop, RotateUp, RotateDown, Start, Stop, Pause };
 inline constexpr int kBindableActionCount = 9;
 inline constexpr std::array<BindableAction, kBindableActionCount> kBindableActions = {
-    BindableAction::Left,     BindableAction::Right,      BindableAction::DropOne,
-    BindableAction::Drop,     BindableAction::RotateUp,   BindableAction::RotateDown,
-    BindableAction::Start,    BindableAction::Stop,       BindableAction::Pause};
+    BindableAction::Left,  BindableAction::Right,    BindableAction::DropOne,
+    BindableAction::Drop,  BindableAction::RotateUp, BindableAction::RotateDown,
+    BindableAction::Start, BindableAction::Stop,     BindableAction::Pause};
 // The names of the stored values, in the order of the actions.
 inline constexpr std::array<std::string_view, kBindableActionCount> kBindingNames = {
     "Left", "Right", "DropOne", "Drop", "RotateUp", "RotateDown", "Start", "Stop", "Pause"};

@@ -8,8 +8,11 @@
 namespace tumbix {
 
 int32_t VirtualKeyOf(const QKeyEvent& event) {
-    const bool keypad = (event.modifiers() & Qt::KeypadModifier) != 0;
-    switch (event.key()) {
+    return VirtualKeyOf(event.key(), (event.modifiers() & Qt::KeypadModifier) != 0);
+}
+
+int32_t VirtualKeyOf(int key, bool keypad) {
+    switch (key) {
         case Qt::Key_Escape:
             return kVkEscape;
         case Qt::Key_Space:

@@ -12,5 +12,7 @@ namespace tumbix {
 // Num Lock on (with Num Lock off the keypad sends arrows, which map as those keys). 0 for
 // every other key: it means nothing to the game.
 int32_t VirtualKeyOf(const QKeyEvent& event);
+// The same for a Qt key, pressed on the keypad or not.
+int32_t VirtualKeyOf(int key, bool keypad);
 
 }  // namespace tumbix

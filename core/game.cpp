@@ -102,6 +102,8 @@ StepStatus Game::AppMessage(const InputMessage& message) {
     KeyAction action = KeyAction::None;
     if (message.kind == InputMessage::Kind::KeyDown) {
         action = ActionOfKey(message.code, settings_);
+    } else if (message.kind == InputMessage::Kind::BoundKey) {
+        action = ActionFromCode(message.code);
     } else if (message.kind == InputMessage::Kind::JoyMove) {
         action = joystick_.Action(message.code, message.x, message.y);
     }

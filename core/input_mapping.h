@@ -48,10 +48,12 @@ inline constexpr int32_t kSysCmdCentre = 11;
 inline constexpr uint16_t kJoystickAxisMax = 65535;
 
 struct InputMessage {
-    enum class Kind { KeyDown, JoyMove, SysCommand, Other };
+    // BoundKey: a key or pad button the player bound to a play action, which then acts as
+    // the table's keys do (active-play test included).
+    enum class Kind { KeyDown, JoyMove, SysCommand, BoundKey, Other };
     Kind kind = Kind::Other;
-    int32_t code = 0;  // the virtual key, the joystick's button bits (bit 0 = button 1) or
-                       // the command id
+    int32_t code = 0;  // the virtual key, the joystick's button bits (bit 0 = button 1), the
+                       // command id or the bound key's action code
     uint16_t x = 0;    // joystick position
     uint16_t y = 0;
 
@@ -60,6 +62,7 @@ struct InputMessage {
         return {Kind::JoyMove, buttons, x, y};
     }
     static InputMessage SysCommand(int32_t id) { return {Kind::SysCommand, id}; }
+    static InputMessage BoundKey(int32_t actionCode) { return {Kind::BoundKey, actionCode}; }
 };
 
 // The action of a key during active play: fixed for Escape and the sideways keys, the

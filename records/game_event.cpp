@@ -28,6 +28,8 @@ GameEvent GameEvent::FromMessage(const InputMessage& message) {
             return {Kind::Key, message.code};
         case InputMessage::Kind::JoyMove:
             return {Kind::Joystick, message.code, message.x, message.y};
+        case InputMessage::Kind::BoundKey:
+            return {Kind::BoundKey, message.code};
         case InputMessage::Kind::SysCommand:
         case InputMessage::Kind::Other:
             break;
@@ -45,6 +47,8 @@ StepStatus Apply(Game& game, const GameEvent& event) {
             return game.AppMessage(InputMessage::Joy(event.code, event.x, event.y));
         case Kind::SysCommand:
             return game.AppMessage(InputMessage::SysCommand(event.code));
+        case Kind::BoundKey:
+            return game.AppMessage(InputMessage::BoundKey(event.code));
         case Kind::Start:
             return game.GameGameClick();
         case Kind::Stop:
@@ -72,6 +76,8 @@ std::string ScriptLine(const GameEvent& event) {
                    std::to_string(event.y);
         case Kind::SysCommand:
             return "syscmd " + std::to_string(event.code);
+        case Kind::BoundKey:
+            return "bound " + std::to_string(event.code);
         default:
             break;
     }

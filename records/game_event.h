@@ -13,9 +13,21 @@
 namespace tumbix {
 
 struct GameEvent {
-    enum class Kind { Tick, Key, Joystick, SysCommand, Start, Stop, Pause, Activate, Deactivate };
+    enum class Kind {
+        Tick,
+        Key,
+        Joystick,
+        SysCommand,
+        BoundKey,
+        Start,
+        Stop,
+        Pause,
+        Activate,
+        Deactivate
+    };
     Kind kind = Kind::Tick;
-    int32_t code = 0;  // the virtual key, the joystick's buttons or the command id
+    int32_t code = 0;  // the virtual key, the joystick's buttons, the command id or the bound
+                       // key's action code
     uint16_t x = 0;    // joystick position
     uint16_t y = 0;
 
@@ -28,7 +40,8 @@ struct GameEvent {
 // Hands the event to the game, as the window's menu, hooks and timer do.
 [[nodiscard]] StepStatus Apply(Game& game, const GameEvent& event);
 
-// The event as a tumbix-sim script line ("tick", "key 37", "joy 1 0 32768", "start", ...).
+// The event as a tumbix-sim script line ("tick", "key 37", "joy 1 0 32768", "start", ...; a
+// bound key as "bound 5").
 std::string ScriptLine(const GameEvent& event);
 
 }  // namespace tumbix

@@ -187,10 +187,12 @@ ScriptCommand Command(const Words& w) {
         ExpectWords(w, 1);
         return Of(name == "land" ? Kind::Land : Kind::Dump);
     }
-    if (name == "key" || name == "syscmd") {
+    if (name == "key" || name == "syscmd" || name == "bound") {
         ExpectWords(w, 2);
         ScriptCommand c = Of(Kind::Event);
-        c.event = {name == "key" ? GameEvent::Kind::Key : GameEvent::Kind::SysCommand,
+        c.event = {name == "key"     ? GameEvent::Kind::Key
+                   : name == "bound" ? GameEvent::Kind::BoundKey
+                                     : GameEvent::Kind::SysCommand,
                    Number(w[1])};
         return c;
     }

@@ -45,6 +45,8 @@ Wake Session::Input(const InputMessage& message, Now now) {
     Arrival arrival = Arrival::Joystick;
     if (message.kind == InputMessage::Kind::KeyDown) {
         arrival = message.code == kVkEscape ? Arrival::Escape : Arrival::PlayKey;
+    } else if (message.kind == InputMessage::Kind::BoundKey) {
+        arrival = Arrival::PlayKey;
     }
     Admit(arrival, Held{GameEvent::FromMessage(message)}, now);
     return Pending(now);
@@ -685,6 +687,8 @@ Wake Session::Execute(const ScriptCommand& c, Now now) {
                     return Input(InputMessage::Joy(c.event.code, c.event.x, c.event.y), now);
                 case GameEvent::Kind::SysCommand:
                     return Input(InputMessage::SysCommand(c.event.code), now);
+                case GameEvent::Kind::BoundKey:
+                    return Input(InputMessage::BoundKey(c.event.code), now);
                 default:
                     return Event(c.event, now);
             }

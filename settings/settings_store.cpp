@@ -227,7 +227,11 @@ void SettingsStore::WriteAll(std::span<const StoredText> values) {
     Snapshot next;
     next.values = now->values;
     for (const StoredText& value : values) {
-        next.values.insert(KeyOf(value.section, value.name), Utf8(value.text));
+        if (value.remove) {
+            next.values.remove(KeyOf(value.section, value.name));
+        } else {
+            next.values.insert(KeyOf(value.section, value.name), Utf8(value.text));
+        }
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);

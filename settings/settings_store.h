@@ -26,11 +26,12 @@ class StoreWriteFailed : public RegistryError {
     using RegistryError::RegistryError;
 };
 
-// One value to store: where it goes and its text.
+// One value to store: where it goes and its text, or that it goes away.
 struct StoredText {
     std::string_view section;
     std::string_view name;
     std::string text;
+    bool remove = false;  // the value is taken out of the file (text unused)
 };
 
 // Options kept per user in sections (Setup, Game, Key, Sound) of named values, in the file
