@@ -277,6 +277,13 @@
     </message>
 </context>
 <context>
+    <name>tumbix::KeyBindings</name>
+    <message>
+        <source>ボタン %1</source>
+        <translation>Button %1</translation>
+    </message>
+</context>
+<context>
     <name>tumbix::MainWindow</name>
     <message>
         <source>開始(&amp;G)</source>
