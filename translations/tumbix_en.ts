@@ -154,6 +154,136 @@
     </message>
 </context>
 <context>
+    <name>tumbix::KeyBindingDialog</name>
+    <message>
+        <source>キー割り当て</source>
+        <translation>Key Bindings</translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>キー 1</source>
+        <translation>Key 1</translation>
+    </message>
+    <message>
+        <source>キー 2</source>
+        <translation>Key 2</translation>
+    </message>
+    <message>
+        <source>パッド</source>
+        <translation>Pad</translation>
+    </message>
+    <message>
+        <source>現在の割り当て</source>
+        <translation>Inputs now</translation>
+    </message>
+    <message>
+        <source>すべて既定に戻す(&amp;A)</source>
+        <translation>&amp;All defaults</translation>
+    </message>
+    <message>
+        <source>左へ移動(&amp;L)</source>
+        <translation>Move &amp;left</translation>
+    </message>
+    <message>
+        <source>右へ移動(&amp;R)</source>
+        <translation>Move &amp;right</translation>
+    </message>
+    <message>
+        <source>1段落とす(&amp;O)</source>
+        <translation>Drop &amp;one row</translation>
+    </message>
+    <message>
+        <source>一番下まで落とす(&amp;B)</source>
+        <translation>Drop to the &amp;bottom</translation>
+    </message>
+    <message>
+        <source>上回転(&amp;U)</source>
+        <translation>Rotate &amp;up</translation>
+    </message>
+    <message>
+        <source>下回転(&amp;D)</source>
+        <translation>Rotate &amp;down</translation>
+    </message>
+    <message>
+        <source>開始・再開(&amp;G)</source>
+        <translation>Start &amp;game / resume</translation>
+    </message>
+    <message>
+        <source>中止(&amp;S)</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation>Press a key</translation>
+    </message>
+    <message>
+        <source>押してからパッドのボタンを押すと割り当てます</source>
+        <translation>Click, then press a pad button to bind it</translation>
+    </message>
+    <message>
+        <source>押してからキーを押すと割り当てます</source>
+        <translation>Click, then press a key to bind it</translation>
+    </message>
+    <message>
+        <source>外す</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>既定に戻す</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>ボタンを押してください</source>
+        <translation>Press a button</translation>
+    </message>
+    <message>
+        <source>割り当てるパッドのボタンを押してください。Esc で取り消します。</source>
+        <translation>Press the pad button to bind. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>割り当てるキーを押してください。Esc で取り消します。</source>
+        <translation>Press the key to bind. Esc cancels.</translation>
+    </message>
+    <message>
+        <source>Shift、Ctrl、Alt などは単独では割り当てられません。</source>
+        <translation>Shift, Ctrl, Alt and the like cannot be bound on their own.</translation>
+    </message>
+    <message>
+        <source>Ctrl、Alt、Meta と一緒に押したキーは割り当てられません。</source>
+        <translation>A key pressed with Ctrl, Alt or Meta cannot be bound.</translation>
+    </message>
+    <message>
+        <source>F1 はヘルプのキーなので割り当てられません。</source>
+        <translation>F1 opens the help and cannot be bound.</translation>
+    </message>
+    <message>
+        <source>このキーは割り当てられません。</source>
+        <translation>This key cannot be bound.</translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>「%1」が「%2」と「%3」の両方に割り当てられています。</source>
+        <translation>“%1” is bound to both “%2” and “%3”.</translation>
+    </message>
+</context>
+<context>
+    <name>tumbix::KeyBindings</name>
+    <message>
+        <source>ボタン %1</source>
+        <translation>Button %1</translation>
+    </message>
+</context>
+<context>
     <name>tumbix::MainWindow</name>
     <message>
         <source>開始(&amp;G)</source>

@@ -148,6 +148,136 @@
     </message>
 </context>
 <context>
+    <name>tumbix::KeyBindingDialog</name>
+    <message>
+        <source>キー割り当て</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>操作</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>パッド</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>現在の割り当て</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>すべて既定に戻す(&amp;A)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左へ移動(&amp;L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右へ移動(&amp;R)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1段落とす(&amp;O)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一番下まで落とす(&amp;B)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上回転(&amp;U)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下回転(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開始・再開(&amp;G)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中止(&amp;S)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一時停止(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キーを押してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>押してからパッドのボタンを押すと割り当てます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>押してからキーを押すと割り当てます</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>既定に戻す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ボタンを押してください</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>割り当てるパッドのボタンを押してください。Esc で取り消します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>割り当てるキーを押してください。Esc で取り消します。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shift、Ctrl、Alt などは単独では割り当てられません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl、Alt、Meta と一緒に押したキーは割り当てられません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 はヘルプのキーなので割り当てられません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このキーは割り当てられません。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(なし)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>「%1」が「%2」と「%3」の両方に割り当てられています。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tumbix::KeyBindings</name>
+    <message>
+        <source>ボタン %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tumbix::MainWindow</name>
     <message>
         <source>開始(&amp;G)</source>
