@@ -86,7 +86,8 @@ struct KeyBindings {
 };
 
 // Reads the section. A name that is no bindable input is left out and told in *problems (one
-// line each, for stderr); so is an input listed for a second action (the first keeps it).
+// line each, for stderr); so is an input listed for a second action (the action first in the
+// order of kBindableActions keeps it).
 KeyBindings LoadKeyBindings(const SettingsStore& store, std::vector<std::string>* problems);
 // Writes every action's value in one write: listed ones as their names, the others removed.
 // Throws RegistryError when the file cannot be written; it is then as it was.

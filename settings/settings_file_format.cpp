@@ -24,7 +24,7 @@ const QString& FileImageKey() {
 }
 
 // Whether the keys of a section are values of the store: the sections of the option table
-// (the window position is kept under Setup too). Keys of any other section stay in the file
+// (the window position is kept under Setup too) and the player's own keys. Keys of any other section stay in the file
 // image only, copied as they are: a big hand-kept file then costs no entries in QSettings'
 // tables, which it copies on every write.
 bool IsStoreSection(const QString& section) {
@@ -34,6 +34,7 @@ bool IsStoreSection(const QString& section) {
             names.insert(QString::fromUtf8(option.section.data(),
                                            static_cast<qsizetype>(option.section.size())));
         }
+        names.insert(QStringLiteral("Bindings"));
         return names;
     }();
     return sections.contains(section);
