@@ -437,6 +437,16 @@
         <source>この画面には収まりません</source>
         <translation>Does not fit this screen</translation>
     </message>
+    <message>
+        <source>キー割り当て(&amp;K)...</source>
+        <translation>&amp;Key Bindings...</translation>
+    </message>
+    <message>
+        <source>キー割り当てを保存できませんでした。
+%1</source>
+        <translation>The key bindings could not be saved.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::SettingsDialog</name>

@@ -429,6 +429,15 @@
         <source>この画面には収まりません</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>キー割り当て(&amp;K)...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー割り当てを保存できませんでした。
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::SettingsDialog</name>
