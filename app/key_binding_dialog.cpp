@@ -22,14 +22,25 @@ namespace tumbix {
 // the arrows too, before focus moves, a default button or a shortcut can act on them.
 class SlotButton : public QPushButton {
   public:
-    SlotButton(QWidget* parent) : QPushButton(parent) {}
+    explicit SlotButton(QWidget* parent) : QPushButton(parent) {}
 
     bool waiting = false;
     std::function<void(const QKeyEvent&)> keyPressed;
     std::function<void()> focusLost;
 
   protected:
+    static bool ClicksButton(const QKeyEvent& key) {
+        return key.isAutoRepeat() && (key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
+                                      key.key() == Qt::Key_Enter || key.key() == Qt::Key_Select);
+    }
+
     bool event(QEvent* event) override {
+        // Space or Return held on after it was taken repeats: its presses must not click the
+        // slot into waiting again.
+        if (event->type() == QEvent::KeyPress && ClicksButton(*static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
         if (waiting) {
             switch (event->type()) {
                 case QEvent::ShortcutOverride:  // the key comes as a key press instead

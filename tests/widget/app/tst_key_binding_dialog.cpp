@@ -2,7 +2,9 @@
 // the arrows included, or the next pad button; Escape and the keys no binding can hold leave
 // it as it was; two actions listing one input keep OK off; the defaults come back per action
 // and all at once.
+#include <QApplication>
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -113,6 +115,15 @@ class KeyBindingDialogTest : public QObject {
         QVERIFY(dialog_->isVisible());             // neither Return nor Space answered the dialog
         QCOMPARE(dialog_->focusWidget(), button);  // nor did Tab move on
         QCOMPARE(button->text(), InputLabel(Key(key)));
+        // The key held on repeats: its repeats neither set the slot waiting again nor answer
+        // the dialog.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent repeat(type, key & ~Qt::KeypadModifier,
+                             Qt::KeyboardModifiers(key & Qt::KeypadModifier), QString(), true);
+            QApplication::sendEvent(button, &repeat);
+        }
+        QCOMPARE(button->text(), InputLabel(Key(key)));
+        QVERIFY(dialog_->isVisible());
         KeyBindings expected;
         expected.Listed(action) = listed;
         QCOMPARE(dialog_->Result(), expected);
