@@ -12,6 +12,7 @@
 #include "app/comfort_options.h"
 #include "app/gothic_font.h"
 #include "app/help_window.h"
+#include "app/key_binding_dialog.h"
 #include "app/key_codes.h"
 #include "app/main_window.h"
 #include "app/window_title.h"
@@ -348,6 +349,10 @@ void MainWindow::AppMessage(QObject* receiver, QEvent* event) {
     }
     // The help window stands in for a separate text viewer: what is typed there is not play.
     if (HelpWindow::Owns(receiver)) {
+        return;
+    }
+    // Nor is a key pressed to bind it.
+    if (bindingDialog_ && receiver == bindingDialog_->windowHandle()) {
         return;
     }
     const auto& key = *static_cast<QKeyEvent*>(event);
