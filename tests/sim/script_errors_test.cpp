@@ -52,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{"key -\n", "error: line 1: not a decimal integer"},
         Malformed{"key 2147483648\n", "error: line 1: not a decimal integer"},
         Malformed{"key -2147483649\n", "error: line 1: not a decimal integer"},
+        Malformed{"bound\n", "error: line 1:"}, Malformed{"bound 5 6\n", "error: line 1:"},
+        Malformed{"bound x\n", "error: line 1: not a decimal integer"},
         Malformed{"clock 99999999999999999999999999\n", "error: line 1:"},
         Malformed{"cell 9 0 1\n", "error: line 1: column 9 outside -1 to 8"},
         Malformed{"cell -2 0 1\n", "error: line 1:"}, Malformed{"cell 0 -5 1\n", "error: line 1:"},

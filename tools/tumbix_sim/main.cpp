@@ -32,6 +32,7 @@ Script commands (one a line, '#' starts a comment):
   pos X Y | counters S K Z R | interval V | timer on|off | clock MS | state NAME
   start | stop | pause | activate | deactivate | tick [COUNT] | land | dump
   key VK | joy BUTTONS X Y | syscmd ID | action N
+  bound N                       a key the player bound to the action N (as records hold it)
 
 Exit status: 0 when the whole script ran; 2 on a malformed line or one longer than 16 MiB,
 reported on standard error as "error: line N: REASON" after everything printed before it,
