@@ -149,6 +149,9 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     QWidget* replayBar() const { return replayBar_; }
     bool Replaying() const { return session_.Replaying(); }
     // The file the game under way is recorded in (empty when none is).
+    // One poll of the pad: the buttons the joystick rule reads go to the game as a joystick
+    // message; bound buttons act as their actions as they go down.
+    void PadInput(int32_t buttons, uint16_t x, uint16_t y);
     QString RecordPath() const { return recordFile_.isOpen() ? recordPath_ : QString(); }
 
     QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
@@ -219,9 +222,6 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void ChooseBindings();
     // A key or pad button bound to a play action went down (or up, for the game's repeat).
     void BoundPlayInput(BindableAction action, bool press, bool autoRepeat, bool ownRepeat);
-    // One poll of the pad: the buttons the joystick rule reads go to the game as a joystick
-    // message; bound buttons act as their actions as they go down.
-    void PadInput(int32_t buttons, uint16_t x, uint16_t y);
     void RunMenuCommand(Command command);
     // Greys the commands that cannot act in the current state, and offers the others.
     void UpdateCommandStates();

@@ -1,8 +1,10 @@
 // The player's comforts: the zoom of the well, the preview and the counters, kept for the
 // next start; and the game's own key repeat.
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "core/layout.h"
 #include "tests/widget/app/window_fixture.h"
@@ -46,6 +48,8 @@ class TestWindowComfort : public QObject {
     void ownRepeatFollowsTheHeldKey();
     void ownRepeatLetsGoOnPauseAndFocusLoss();
     void withoutOwnRepeatTheDesktopsRepeatsAct();
+    void boundKeysPlayRepeatAndTakeTheirKeys();
+    void boundPadButtonsActAsTheyGoDown();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -233,6 +237,67 @@ void TestWindowComfort::withoutOwnRepeatTheDesktopsRepeatsAct() {
     QCOMPARE(window->game().position().x, x - 3);
     QTest::qWait(300);
     QCOMPARE(window->game().position().x, x - 3);
+}
+
+void TestWindowComfort::boundKeysPlayRepeatAndTakeTheirKeys() {
+    config_->Write("[Bindings]\nLeft=A\nPause=Q\n");
+    auto window = ShowWindow();
+    window->SetKeyRepeat(true, 150, 30);
+    window->settings().SizeX = 20;
+    Trigger(*window, "Stop");
+    StartWithoutTicks(*window);
+    const int start = window->game().position().x;
+    // The arrow the binding took from the move does nothing; A moves, and repeats when held.
+    SendKey(*window, QEvent::KeyPress, Qt::Key_Left, false);
+    SendKey(*window, QEvent::KeyRelease, Qt::Key_Left, false);
+    QCOMPARE(window->game().position().x, start);
+    SendKey(*window, QEvent::KeyPress, Qt::Key_A, false);
+    QCOMPARE(window->game().position().x, start - 1);
+    QTRY_VERIFY(window->game().position().x <= start - 3);
+    SendKey(*window, QEvent::KeyRelease, Qt::Key_A, false);
+    const int released = window->game().position().x;
+    QTest::qWait(200);
+    QCOMPARE(window->game().position().x, released);
+    // The menu's Pause answers to Q only.
+    const QList<QAction*> actions = window->actions();
+    for (QAction* action : actions) {
+        if (action->shortcuts().contains(QKeySequence(Qt::Key_P))) {
+            QFAIL(qPrintable("P is still the shortcut of " + action->text()));
+        }
+    }
+    QVERIFY(std::any_of(actions.begin(), actions.end(),
+                        [](QAction* a) { return a->shortcut() == QKeySequence(Qt::Key_Q); }));
+}
+
+void TestWindowComfort::boundPadButtonsActAsTheyGoDown() {
+    config_->Write("[Bindings]\nLeft=Button5\nRotateUp=Button3\n");
+    auto window = ShowWindow();
+    window->settings().SizeX = 20;
+    Trigger(*window, "Stop");
+    StartWithoutTicks(*window);
+    constexpr uint16_t kCentre = 32768;
+    const int start = window->game().position().x;
+    window->game().queue().current = {1, 2, 3};  // three colours: a rotation shows
+    const Piece piece = window->game().queue().current;
+    // Button 1 lost its rotation to button 3: the joystick rule no longer sees it.
+    window->PadInput(1, kCentre, kCentre);
+    window->PadInput(0, kCentre, kCentre);
+    QCOMPARE(window->game().queue().current, piece);
+    // Button 3 rotates as it goes down, once, however long it is held.
+    window->PadInput(4, kCentre, kCentre);
+    const Piece rotated = window->game().queue().current;
+    QVERIFY(rotated != piece);
+    window->PadInput(4, kCentre, kCentre);
+    QCOMPARE(window->game().queue().current, rotated);
+    window->PadInput(0, kCentre, kCentre);
+    // Button 5 moves left, and held it repeats at the game's pace: a pad has no repeat.
+    window->PadInput(16, kCentre, kCentre);
+    QCOMPARE(window->game().position().x, start - 1);
+    QTRY_VERIFY(window->game().position().x <= start - 3);
+    window->PadInput(0, kCentre, kCentre);
+    const int released = window->game().position().x;
+    QTest::qWait(300);
+    QCOMPARE(window->game().position().x, released);
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowComfort)
