@@ -4,45 +4,22 @@
 #include <QPainter>
 #include <QPalette>
 
-#include "app/gothic_font.h"
+#include "app/client_area.h"
 #include "core/layout.h"
 
 namespace tumbix {
 
-// The widgets and their settings follow MainWindow::BuildClientArea and PlaceControls, so that
-// the picture is the window's own.
 ClientAreaPicture::ClientAreaPicture(int zoom) : zoom_(std::max(1, zoom)) {
     clientArea_ = std::make_unique<QWidget>();
     clientArea_->setAttribute(Qt::WA_DontShowOnScreen);
-    clientArea_->setAutoFillBackground(true);
-    QPalette palette = clientArea_->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    clientArea_->setPalette(palette);
-
-    wellCanvas_ = new TileCanvas(clientArea_.get());
-    previewCanvas_ = new TileCanvas(clientArea_.get());
-    previewCanvas_->SetBoxSize(48, 48, zoom_);
-
-    counterPanel_ = new EtchedPanel(clientArea_.get());
+    widgets_ = BuildClientAreaWidgets(clientArea_.get(), zoom_);
+    // The source texts: a picture of the game reads as the game's own window.
     const char* labelTexts[4] = {"得点", "消し", "総数", "連鎖"};
     for (size_t i = 0; i < 4; ++i) {
-        counterLabels_[i] = new QLabel(QString::fromUtf8(labelTexts[i]), counterPanel_);
-        auto* box = new QLineEdit(counterPanel_);
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setTextMargins(0, 0, 0, 0);
-        box->setText(QString::fromStdString(Counters().Text(static_cast<Counter>(i))));
-        counterBoxes_[i] = box;
+        widgets_.labels[i]->setText(QString::fromUtf8(labelTexts[i]));
+        widgets_.boxes[i]->setText(
+            QString::fromStdString(Counters().Text(static_cast<Counter>(i))));
     }
-    QPalette panelPalette = counterPanel_->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        panelPalette.setColor(QPalette::Disabled, role, Qt::black);
-    }
-    panelPalette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    counterPanel_->setPalette(panelPalette);
-    counterPanel_->setEnabled(false);
-    bevel_ = new SunkenBox(clientArea_.get());
-
     tiles_.LoadPieceImages(TileDesign{});
     FitLayout(8, 25);
     clientArea_->show();  // not on any screen: children are laid out and polished for render()
@@ -55,43 +32,27 @@ void ClientAreaPicture::SetDesign(TileDesign design) {
 }
 
 void ClientAreaPicture::FitLayout(int32_t sizeX, int32_t sizeY) {
-    const int z = zoom_;
     const WindowLayout l = LayoutFor(sizeX, sizeY);
-    wellCanvas_->SetBoxSize(l.well.width, l.well.height, z);
-    clientArea_->resize(l.clientWidth * z, l.clientHeight * z);
-    bevel_->setGeometry(0, 0, l.clientWidth * z, l.clientHeight * z);
-    bevel_->setLineWidth(z);
-    wellCanvas_->move(l.well.left * z, l.well.top * z);
-    previewCanvas_->move(l.preview.left * z, l.preview.top * z);
-    counterPanel_->setGeometry(l.panel.left * z, l.panel.top * z, l.panel.width * z,
-                               l.panel.height * z);
-    counterPanel_->setFont(GothicFont(17 * z, false));
-    const PanelLayout places = CounterPanelLayout();
-    for (size_t i = 0; i < 4; ++i) {
-        const Rect& label = places.label[i];
-        counterLabels_[i]->setGeometry(label.left * z, label.top * z, label.width * z,
-                                       label.height * z);
-        const Rect& box = places.counter[i];
-        counterBoxes_[i]->setGeometry(box.left * z, box.top * z, box.width * z, box.height * z);
-        counterBoxes_[i]->setFont(GothicFont(15 * z, true));
-    }
-    bevel_->raise();
+    widgets_.well->SetBoxSize(l.well.width, l.well.height, zoom_);
+    clientArea_->resize(PlaceClientAreaWidgets(widgets_, sizeX, sizeY, zoom_));
     changed_ = true;
     panelChanged_ = true;
 }
 
 void ClientAreaPicture::DrawTile(int32_t x, int32_t y, int32_t k) {
-    wellCanvas_->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, wellCanvas_->Scale()));
+    widgets_.well->DrawImage(kTileSize * x, kTileSize * y,
+                             tiles_.Scaled(k, widgets_.well->Scale()));
     changed_ = true;
 }
 
 void ClientAreaPicture::DrawPreviewTile(int32_t i, int32_t k) {
-    previewCanvas_->DrawImage(kTileSize, kTileSize * i, tiles_.Scaled(k, previewCanvas_->Scale()));
+    widgets_.preview->DrawImage(kTileSize, kTileSize * i,
+                                tiles_.Scaled(k, widgets_.preview->Scale()));
     changed_ = true;
 }
 
 void ClientAreaPicture::SetCounterText(Counter counter, const std::string& text) {
-    QLineEdit* box = counterBoxes_[static_cast<size_t>(counter)];
+    QLineEdit* box = widgets_.boxes[static_cast<size_t>(counter)];
     const QString shown = QString::fromStdString(text);
     if (box->text() != shown) {
         box->setText(shown);
@@ -108,7 +69,7 @@ bool ClientAreaPicture::TakeChanged() {
 
 std::string ClientAreaPicture::CounterTexts() const {
     std::string texts;
-    for (const QLineEdit* box : counterBoxes_) {
+    for (const QLineEdit* box : widgets_.boxes) {
         // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about a
         // concatenated temporary here.
         if (!texts.empty()) {
@@ -134,9 +95,9 @@ QImage ClientAreaPicture::Render() {
     // Most changes are tiles: the canvases are copied in as their boxes paint them, inside
     // the sunken box's edges, which lie over the well.
     QPainter painter(&last_);
-    painter.setClipRect(bevel_->contentsRect());
-    painter.drawImage(wellCanvas_->pos(), wellCanvas_->Canvas());
-    painter.drawImage(previewCanvas_->pos(), previewCanvas_->Canvas());
+    painter.setClipRect(widgets_.bevel->contentsRect());
+    painter.drawImage(widgets_.well->pos(), widgets_.well->Canvas());
+    painter.drawImage(widgets_.preview->pos(), widgets_.preview->Canvas());
     painter.end();
     return last_;
 }

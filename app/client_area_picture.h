@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/client_area.h"
 #include "app/tile_canvas.h"
 #include "app/tile_set.h"
 #include "components/etched_panel.h"
@@ -58,12 +59,7 @@ class ClientAreaPicture : public SessionView {
     int zoom_;
     TileSet tiles_;
     std::unique_ptr<QWidget> clientArea_;
-    TileCanvas* wellCanvas_ = nullptr;
-    TileCanvas* previewCanvas_ = nullptr;
-    EtchedPanel* counterPanel_ = nullptr;
-    std::array<QLabel*, 4> counterLabels_{};
-    std::array<QLineEdit*, 4> counterBoxes_{};
-    SunkenBox* bevel_ = nullptr;
+    ClientAreaWidgets widgets_;  // inside clientArea_
     bool changed_ = true;
     bool panelChanged_ = true;  // the counters or the layout changed since the last Render
     QImage last_;

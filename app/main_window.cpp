@@ -20,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/client_area.h"
 #include "app/command_line.h"
 #include "app/data_paths.h"
 #include "app/gothic_font.h"
@@ -404,23 +405,18 @@ void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
 }
 
 void MainWindow::BuildClientArea() {
-    clientArea_ = new QWidget(this);
-    clientArea_->setAutoFillBackground(true);
-    QPalette palette = clientArea_->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Button));
-    clientArea_->setPalette(palette);
-
-    wellCanvas_ = new TileCanvas(clientArea_);
-    previewCanvas_ = new TileCanvas(clientArea_);
-    previewCanvas_->SetBoxSize(48, 48, zoom_);
-
-    counterPanel_ = new EtchedPanel(clientArea_);
-    counterPanel_->setFont(GothicFont(17, false));
-    const PanelLayout places = CounterPanelLayout();
+    const ClientAreaWidgets widgets = BuildClientAreaWidgets(new QWidget(this), zoom_);
+    clientArea_ = widgets.area;
+    wellCanvas_ = widgets.well;
+    previewCanvas_ = widgets.preview;
+    counterPanel_ = widgets.panel;
+    counterLabels_ = widgets.labels;
+    counterBoxes_ = widgets.boxes;
+    bevel_ = widgets.bevel;
     const char* labelTexts[4] = {QT_TR_NOOP("得点"), QT_TR_NOOP("消し"), QT_TR_NOOP("総数"),
                                  QT_TR_NOOP("連鎖")};
     for (size_t i = 0; i < 4; ++i) {
-        QLabel* label = counterLabels_[i] = new QLabel(counterPanel_);
+        QLabel* label = counterLabels_[i];
         texts_->Set([label, text = labelTexts[i]] {
             // A translation longer than the designed box widens it to the right; the source
             // texts keep the designed size.
@@ -430,32 +426,10 @@ void MainWindow::BuildClientArea() {
                                        ? 0
                                        : label->fontMetrics().horizontalAdvance(shown));
         });
-        const Rect& l = places.label[i];
-        counterLabels_[i]->setGeometry(l.left, l.top, l.width, l.height);
-        auto* box = new QLineEdit(counterPanel_);
-        box->setObjectName(CounterName(static_cast<Counter>(i)));
-        box->setReadOnly(true);
-        box->setFocusPolicy(Qt::NoFocus);
-        box->setFont(GothicFont(15, true));
-        box->setTextMargins(0, 0, 0, 0);
-        box->setText(QString::fromStdString(game().counters().Text(static_cast<Counter>(i))));
-        const Rect& c = places.counter[i];
-        box->setGeometry(c.left, c.top, c.width, c.height);
-        counterBoxes_[i] = box;
+        const auto counter = static_cast<Counter>(i);
+        counterBoxes_[i]->setObjectName(CounterName(counter));
+        counterBoxes_[i]->setText(QString::fromStdString(game().counters().Text(counter)));
     }
-    counterPanel_->setGeometry(0, 0, 73, 259);
-    // The panel is disabled so its boxes can be neither focused nor edited; its texts stay
-    // black on white, as a counter should read.
-    QPalette panelPalette = counterPanel_->palette();
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-        panelPalette.setColor(QPalette::Disabled, role, Qt::black);
-    }
-    panelPalette.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
-    counterPanel_->setPalette(panelPalette);
-    counterPanel_->setEnabled(false);
-
-    // The lowered box around the client area, drawn over the edges of the well.
-    bevel_ = new SunkenBox(clientArea_);
 }
 
 QWidget* MainWindow::counterPanel() const {

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/client_area.h"
 #include "app/comfort_options.h"
 #include "app/gothic_font.h"
 #include "app/help_window.h"
@@ -25,13 +26,6 @@
 #include "sound/sound_effects.h"
 
 namespace tumbix {
-
-namespace {
-
-// The room a line edit leaves between its frame and its text, on either side.
-constexpr int kLineEditMargin = 2;
-
-}  // namespace
 
 void MainWindow::DrawTile(int32_t x, int32_t y, int32_t k) {
     wellCanvas_->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, wellCanvas_->Scale()));
@@ -61,32 +55,9 @@ void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
 }
 
 void MainWindow::PlaceControls() {
-    // The layout's rules at 1x, every place and size times the zoom.
-    const int z = zoom_;
-    const WindowLayout l = LayoutFor(wellSize_.x, wellSize_.y);
-    clientArea_->setFixedSize(l.clientWidth * z, l.clientHeight * z);
-    bevel_->setGeometry(0, 0, l.clientWidth * z, l.clientHeight * z);
-    bevel_->setLineWidth(z);
-    wellCanvas_->move(l.well.left * z, l.well.top * z);
-    previewCanvas_->move(l.preview.left * z, l.preview.top * z);
-    counterPanel_->setGeometry(l.panel.left * z, l.panel.top * z, l.panel.width * z,
-                               l.panel.height * z);
-    counterPanel_->setFont(GothicFont(17 * z, false));
-    const PanelLayout places = CounterPanelLayout();
-    for (size_t i = 0; i < 4; ++i) {
-        const Rect& label = places.label[i];
-        counterLabels_[i]->setGeometry(label.left * z, label.top * z, label.width * z,
-                                       label.height * z);
-        const Rect& box = places.counter[i];
-        counterBoxes_[i]->setGeometry(box.left * z, box.top * z, box.width * z, box.height * z);
-        counterBoxes_[i]->setFont(GothicFont(15 * z, true));
-        // The box's frame and its inner margin keep their size at every zoom: the text's
-        // inset grows by the rest, so the digits sit in their box as they do at 1x.
-        const int inset = (z - 1) * (kLineEditMargin + counterBoxes_[i]->style()->pixelMetric(
-                                                           QStyle::PM_DefaultFrameWidth));
-        counterBoxes_[i]->setTextMargins(inset, 0, 0, 0);
-    }
-    bevel_->raise();
+    const ClientAreaWidgets widgets{clientArea_,    wellCanvas_,   previewCanvas_, counterPanel_,
+                                    counterLabels_, counterBoxes_, bevel_};
+    clientArea_->setFixedSize(PlaceClientAreaWidgets(widgets, wellSize_.x, wellSize_.y, zoom_));
     // A bigger well grows the window right and down from its corner: keep it on the screen.
     KeepOnScreenSoon();
 }
