@@ -4,6 +4,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/main_window.h"
 #include "core/layout.h"
@@ -50,12 +52,13 @@ ZoomedWindow MainWindow::ZoomExtent(Point wellSize) const {
     if (const QWidget* menuBar = layout()->menuBar()) {
         extent.fixedHeight = menuBar->sizeHint().height();
     }
-    // The window manager's frame, once it has framed the window.
-    const QRect frame = frameGeometry();
-    const QRect inside = geometry();
-    if (isVisible() && frame != inside) {
-        extent.fixedWidth += frame.width() - inside.width();
-        extent.fixedHeight += frame.height() - inside.height();
+    // The window manager's frame, once it has framed the window: its margins, which hold
+    // while the window changes size (the frame's geometry lags behind the window's then, and
+    // their difference may even be negative, which would let every zoom fit).
+    if (isVisible() && windowHandle() != nullptr) {
+        const QMargins frame = windowHandle()->frameMargins();
+        extent.fixedWidth += std::max(0, frame.left()) + std::max(0, frame.right());
+        extent.fixedHeight += std::max(0, frame.top()) + std::max(0, frame.bottom());
     }
     return extent;
 }
