@@ -187,6 +187,10 @@ void TestWindowAccess::storedAndChangedLevelsReachTheDevice() {
         services.openSound = &OpenSoundThroughSdl;
         auto window = ShowWindow(services);
         StartWithoutTicks(*window);
+        // Two pieces of six colours one on the other: two landings and nothing else (a random
+        // pair could erase a run, or be a bomb, and sound louder).
+        window->game().queue().current = {1, 2, 3};
+        window->game().queue().next = {4, 5, 6};
         QTest::keyClick(window->windowHandle(), Qt::Key_Space);  // lands: the landing sound
         QTRY_VERIFY(!window->InStep());
         QTest::qWait(300);
