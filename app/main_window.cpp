@@ -125,7 +125,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     BuildReplayBar();
     layout->addWidget(replayBar_);
     BuildClientArea();
-    layout->addWidget(clientArea_);
+    layout->addWidget(area_.area);
     resumeTimer_.setSingleShot(true);
     resumeTimer_.setTimerType(Qt::PreciseTimer);
     connect(&resumeTimer_, &QTimer::timeout, this, &MainWindow::ResumeSession);
@@ -405,18 +405,11 @@ void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
 }
 
 void MainWindow::BuildClientArea() {
-    const ClientAreaWidgets widgets = BuildClientAreaWidgets(new QWidget(this), zoom_);
-    clientArea_ = widgets.area;
-    wellCanvas_ = widgets.well;
-    previewCanvas_ = widgets.preview;
-    counterPanel_ = widgets.panel;
-    counterLabels_ = widgets.labels;
-    counterBoxes_ = widgets.boxes;
-    bevel_ = widgets.bevel;
+    area_ = BuildClientAreaWidgets(new QWidget(this), zoom_);
     const char* labelTexts[4] = {QT_TR_NOOP("得点"), QT_TR_NOOP("消し"), QT_TR_NOOP("総数"),
                                  QT_TR_NOOP("連鎖")};
     for (size_t i = 0; i < 4; ++i) {
-        QLabel* label = counterLabels_[i];
+        QLabel* label = area_.labels[i];
         texts_->Set([label, text = labelTexts[i]] {
             // A translation longer than the designed box widens it to the right; the source
             // texts keep the designed size.
@@ -427,13 +420,13 @@ void MainWindow::BuildClientArea() {
                                        : label->fontMetrics().horizontalAdvance(shown));
         });
         const auto counter = static_cast<Counter>(i);
-        counterBoxes_[i]->setObjectName(CounterName(counter));
-        counterBoxes_[i]->setText(QString::fromStdString(game().counters().Text(counter)));
+        area_.boxes[i]->setObjectName(CounterName(counter));
+        area_.boxes[i]->setText(QString::fromStdString(game().counters().Text(counter)));
     }
 }
 
 QWidget* MainWindow::counterPanel() const {
-    return counterPanel_;
+    return area_.panel;
 }
 
 void MainWindow::BuildTrayMenu() {
@@ -475,7 +468,7 @@ void MainWindow::RunMenuCommand(Command command) {
                     highScores_->close();
                 }
                 // The pointer goes to the right of the well, out of the player's way.
-                QCursor::setPos(clientArea_->mapToGlobal(QPoint(wellCanvas_->width() + 8, 0)));
+                QCursor::setPos(area_.area->mapToGlobal(QPoint(area_.well->width() + 8, 0)));
             }
             Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Start), NowTime()));
             break;
@@ -604,13 +597,19 @@ void MainWindow::FormClose() {
     }
 }
 
+namespace {
+
+// The menu's commands that the player may bind, and their actions.
+constexpr std::pair<Command, BindableAction> kBindableCommands[] = {
+    {Command::Start, BindableAction::Start},
+    {Command::Stop, BindableAction::Stop},
+    {Command::Pause, BindableAction::Pause},
+};
+
+}  // namespace
+
 void MainWindow::ApplyBindings() {
-    static constexpr std::pair<Command, BindableAction> kMenuActions[] = {
-        {Command::Start, BindableAction::Start},
-        {Command::Stop, BindableAction::Stop},
-        {Command::Pause, BindableAction::Pause},
-    };
-    for (const auto& [command, bindable] : kMenuActions) {
+    for (const auto& [command, bindable] : kBindableCommands) {
         action(command)->setShortcuts(MenuShortcuts(bindable, bindings_, settings()));
     }
     // A key held now may mean something else once it comes up.
@@ -647,9 +646,7 @@ void MainWindow::ChooseBindings() {
 
 void MainWindow::BoundPlayInput(BindableAction bound, bool press, bool autoRepeat, bool ownRepeat) {
     const int32_t code = ActionCodeOf(bound);
-    const bool repeatable = bound == BindableAction::Left || bound == BindableAction::Right ||
-                            bound == BindableAction::DropOne;
-    if (ownRepeat && repeatable) {
+    if (ownRepeat && Repeatable(ActionFromCode(code))) {
         if (autoRepeat) {
             return;
         }
@@ -690,10 +687,11 @@ void MainWindow::PadInput(int32_t buttons, uint16_t x, uint16_t y) {
         } else if (press && QApplication::activeModalWidget() == nullptr &&
                    QApplication::activePopupWidget() == nullptr) {
             // As the menu's shortcut would, and only where it would.
-            const Command command = meaning.action == BindableAction::Start  ? Command::Start
-                                    : meaning.action == BindableAction::Stop ? Command::Stop
-                                                                             : Command::Pause;
-            action(command)->trigger();
+            for (const auto& [command, bindable] : kBindableCommands) {
+                if (bindable == meaning.action) {
+                    action(command)->trigger();
+                }
+            }
         }
     }
 }

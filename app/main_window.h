@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/client_area.h"
 #include "app/comfort_options.h"
 #include "app/key_bindings.h"
 #include "app/key_repeater.h"
@@ -158,10 +159,10 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     Game& game() { return session_.game(); }
     SettingsRecord& settings() { return session_.settings(); }
     PeriodicTimer& timer1() { return timer1_; }
-    TileCanvas* wellCanvas() const { return wellCanvas_; }
-    TileCanvas* previewCanvas() const { return previewCanvas_; }
-    QLineEdit* counterBox(Counter c) const { return counterBoxes_[static_cast<size_t>(c)]; }
-    QWidget* clientArea() const { return clientArea_; }
+    TileCanvas* wellCanvas() const { return area_.well; }
+    TileCanvas* previewCanvas() const { return area_.preview; }
+    QLineEdit* counterBox(Counter c) const { return area_.boxes[static_cast<size_t>(c)]; }
+    QWidget* clientArea() const { return area_.area; }
     QWidget* counterPanel() const;
     // A landing, bomb or game over is waiting for a pause, a sound or the notice.
     bool InStep() const { return session_.InStep(); }
@@ -216,6 +217,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void BuildLanguageMenu(QMenu* menu);
     // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
     bool Repeatable(int32_t vk) const;
+    static bool Repeatable(KeyAction action);
     // The player's own keys: the menu's shortcuts follow them.
     void ApplyBindings();
     // The key-binding dialog; what it sets acts at once and is stored.
@@ -293,13 +295,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     TileSet tiles_;
 
     LiveTexts* texts_ = nullptr;  // the window's texts, set again when the language changes
-    QWidget* clientArea_ = nullptr;
-    SunkenBox* bevel_ = nullptr;
-    TileCanvas* wellCanvas_ = nullptr;
-    TileCanvas* previewCanvas_ = nullptr;
-    EtchedPanel* counterPanel_ = nullptr;
-    std::array<QLineEdit*, 4> counterBoxes_{};
-    std::array<QLabel*, 4> counterLabels_{};
+    ClientAreaWidgets area_;      // the well, the preview, the counters and the sunken box
     std::array<QAction*, 8> actions_{};
     ComfortOptions comfort_;
     int zoom_ = 1;  // the zoom shown

@@ -28,26 +28,26 @@
 namespace tumbix {
 
 void MainWindow::DrawTile(int32_t x, int32_t y, int32_t k) {
-    wellCanvas_->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, wellCanvas_->Scale()));
+    area_.well->DrawImage(kTileSize * x, kTileSize * y, tiles_.Scaled(k, area_.well->Scale()));
 }
 
 void MainWindow::DrawPreviewTile(int32_t i, int32_t k) {
-    previewCanvas_->DrawImage(kTileSize, kTileSize * i, tiles_.Scaled(k, previewCanvas_->Scale()));
+    area_.preview->DrawImage(kTileSize, kTileSize * i, tiles_.Scaled(k, area_.preview->Scale()));
 }
 
 void MainWindow::FillWellBlack() {
-    wellCanvas_->FillBlack();
+    area_.well->FillBlack();
 }
 
 void MainWindow::FillPreviewBlack() {
-    previewCanvas_->FillBlack();
+    area_.preview->FillBlack();
 }
 
 void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
     const bool newSize = wellSize_.x != sizeX || wellSize_.y != sizeY;
     wellSize_ = {sizeX, sizeY};
     const WindowLayout l = LayoutFor(sizeX, sizeY);
-    wellCanvas_->SetBoxSize(l.well.width, l.well.height, zoom_);
+    area_.well->SetBoxSize(l.well.width, l.well.height, zoom_);
     PlaceControls();
     if (newSize) {
         FitZoomToScreen();  // a bigger well may not fit the screen at this zoom any more
@@ -55,9 +55,7 @@ void MainWindow::FitLayout(int32_t sizeX, int32_t sizeY) {
 }
 
 void MainWindow::PlaceControls() {
-    const ClientAreaWidgets widgets{clientArea_,    wellCanvas_,   previewCanvas_, counterPanel_,
-                                    counterLabels_, counterBoxes_, bevel_};
-    clientArea_->setFixedSize(PlaceClientAreaWidgets(widgets, wellSize_.x, wellSize_.y, zoom_));
+    area_.area->setFixedSize(PlaceClientAreaWidgets(area_, wellSize_.x, wellSize_.y, zoom_));
     // A bigger well grows the window right and down from its corner: keep it on the screen.
     KeepOnScreenSoon();
 }
@@ -71,14 +69,14 @@ void MainWindow::SetZoom(int zoom) {
 }
 
 void MainWindow::SetCounterText(Counter counter, const std::string& text) {
-    counterBoxes_[static_cast<size_t>(counter)]->setText(QString::fromStdString(text));
+    area_.boxes[static_cast<size_t>(counter)]->setText(QString::fromStdString(text));
 }
 
 void MainWindow::Flush() {
     // Before a wait, everything drawn so far goes on the screen, so each chain step is seen.
-    wellCanvas_->Flush();
-    previewCanvas_->Flush();
-    counterPanel_->repaint();
+    area_.well->Flush();
+    area_.preview->Flush();
+    area_.panel->repaint();
 }
 
 void MainWindow::Pause(int32_t) {
@@ -388,7 +386,10 @@ bool MainWindow::NothingOverTheWindow(const QObject* receiver) const {
 }
 
 bool MainWindow::Repeatable(int32_t vk) const {
-    const KeyAction action = ActionOfKey(vk, session_.settings());
+    return Repeatable(ActionOfKey(vk, session_.settings()));
+}
+
+bool MainWindow::Repeatable(KeyAction action) {
     return action == KeyAction::Left || action == KeyAction::Right || action == KeyAction::DropOne;
 }
 

@@ -203,7 +203,7 @@ void MainWindow::StepReplay(int direction) {
     FormPaint();
     for (size_t i = 0; i < 4; ++i) {
         const auto counter = static_cast<Counter>(i);
-        counterBoxes_[i]->setText(QString::fromStdString(game().counters().Text(counter)));
+        area_.boxes[i]->setText(QString::fromStdString(game().counters().Text(counter)));
     }
     Flush();
 }

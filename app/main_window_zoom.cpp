@@ -17,8 +17,8 @@ void MainWindow::ShowZoom(int zoom) {
         zoom_ = zoom;
         // The canvases keep their pictures, enlarged or reduced: a game under way, even one
         // waiting in a chain, goes on as it was.
-        wellCanvas_->SetZoom(zoom);
-        previewCanvas_->SetZoom(zoom);
+        area_.well->SetZoom(zoom);
+        area_.preview->SetZoom(zoom);
         PlaceControls();
     }
     UpdateZoomChoices();
