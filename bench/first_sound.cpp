@@ -24,8 +24,8 @@
 #include <functional>
 #include <string>
 
-#include "app/main_window.h"
-#include "app/sdl_loader.h"
+#include "app/sdl/sdl_loader.h"
+#include "app/window/main_window.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/first_frame.h"
+#include "app/startup/first_frame.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -13,8 +13,8 @@
 #include <functional>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/sdl_loader.h"
+#include "app/sdl/sdl_loader.h"
+#include "app/window/main_window.h"
 #include "core/layout.h"
 
 using namespace tumbix;

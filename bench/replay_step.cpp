@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "session/record_reader.h"
+#include "records/record_reader.h"
 #include "session/script_runner.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
-#include "components/periodic_timer.h"
 #include "jitter_stats.h"
+#include "timer/periodic_timer.h"
 
 using namespace tumbix;
 

@@ -14,8 +14,8 @@
 #include <cstring>
 #include <set>
 
-#include "components/bounded_file.h"
-#include "components/replace_file.h"
+#include "files/bounded_file.h"
+#include "files/replace_file.h"
 
 namespace tumbix {
 

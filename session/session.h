@@ -14,8 +14,8 @@
 #include "core/settings_record.h"
 #include "records/game_event.h"
 #include "records/game_recorder.h"
+#include "records/record_reader.h"
 #include "session/input_rule.h"
-#include "session/record_reader.h"
 #include "session/record_sink.h"
 #include "session/session_view.h"
 

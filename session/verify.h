@@ -5,7 +5,7 @@
 #include <istream>
 #include <string>
 
-#include "session/record_reader.h"
+#include "records/record_reader.h"
 
 namespace tumbix {
 

@@ -20,14 +20,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "components/box_placement.h"
-#include "components/centered_message_box.h"
-#include "components/etched_panel.h"
-#include "components/installed_family.h"
 #include "settings/settings_dialog_text.h"
 #include "settings/settings_store.h"
 #include "settings/up_down_spinner.h"
 #include "sound/sound_selection.h"
+#include "widgets/box_placement.h"
+#include "widgets/centered_message_box.h"
+#include "widgets/etched_panel.h"
+#include "widgets/installed_family.h"
 
 namespace tumbix {
 namespace {

@@ -16,10 +16,10 @@
 #include <QTabWidget>
 #include <algorithm>
 
-#include "components/etched_panel.h"
 #include "settings/settings_dialog.h"
 #include "settings/settings_dialog_text.h"
 #include "settings/up_down_spinner.h"
+#include "widgets/etched_panel.h"
 
 namespace tumbix {
 namespace {

@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "components/bounded_file.h"
-#include "components/replace_file.h"
+#include "files/bounded_file.h"
+#include "files/replace_file.h"
 #include "settings/settings_file_format.h"
 #include "settings/settings_store_files.h"
 #include "settings/settings_text.h"

@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "components/replace_file.h"
+#include "files/replace_file.h"
 
 namespace tumbix {
 

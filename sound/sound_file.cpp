@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "components/bounded_file.h"
+#include "files/bounded_file.h"
 
 namespace tumbix {
 

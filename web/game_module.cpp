@@ -19,8 +19,8 @@
 #include "core/settings_record.h"
 #include "core/version.h"
 #include "records/high_scores.h"
+#include "records/record_reader.h"
 #include "resources/string_table.h"
-#include "session/record_reader.h"
 #include "session/session.h"
 #include "session/verify.h"
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <exception>
 
-#include "app/main_window.h"
-#include "app/window_title.h"
+#include "app/window/main_window.h"
+#include "app/window/window_title.h"
 #include "core/board_invariants.h"
 #include "core/game_state.h"
 #include "tests/stress/watchdog.h"

@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QWindow>
 
-#include "app/main_window.h"
+#include "app/window/main_window.h"
 #include "resources/string_table.h"
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"

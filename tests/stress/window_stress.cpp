@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_window.h"
-#include "app/sdl_loader.h"
+#include "app/sdl/sdl_loader.h"
+#include "app/window/main_window.h"
 #include "session/verify.h"
 #include "tests/stress/storm.h"
 #include "tests/stress/virtual_joystick.h"

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "components/centered_message_box.h"
+#include "widgets/centered_message_box.h"
 
 using namespace tumbix;
 

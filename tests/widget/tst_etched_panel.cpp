@@ -11,7 +11,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "components/etched_panel.h"
+#include "widgets/etched_panel.h"
 
 using namespace tumbix;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "session/script_reader.h"
+#include "records/script_reader.h"
 #include "session/script_runner.h"
 #include "session/verify.h"
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/command_line.h"
+#include "app/startup/command_line.h"
 
 namespace tumbix {
 namespace {

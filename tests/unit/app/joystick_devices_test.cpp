@@ -1,6 +1,6 @@
 // The joystick check that decides whether SDL is loaded for a joystick: the kernel's input
 // nodes and udev's records, written as fixtures.
-#include "app/joystick_devices.h"
+#include "app/sdl/joystick_devices.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // The player's own keys: their names, what every key and button does with them, and how they
 // are stored.
-#include "app/key_bindings.h"
+#include "app/input/key_bindings.h"
 
 #include <gtest/gtest.h>
 

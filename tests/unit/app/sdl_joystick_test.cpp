@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/sdl_loader.h"
+#include "app/sdl/sdl_loader.h"
 #include "tests/support/virtual_pad.h"
 
 namespace tumbix {

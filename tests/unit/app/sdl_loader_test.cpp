@@ -1,7 +1,7 @@
 // The loader of the SDL module: a missing, foreign or stale module leaves the game silent (with
 // every sound's length) and without a joystick; the real one gives SDL's player. Each case runs
 // in a fresh process, as the loader tries its module once per process.
-#include "app/sdl_loader.h"
+#include "app/sdl/sdl_loader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/joystick_devices.h"
+#include "app/sdl/joystick_devices.h"
 #include "resources/sounds/builtin_sounds.h"
 #include "sound/silent_sound_player.h"
 

@@ -1,6 +1,6 @@
 // A module that is not the program's: built once without the entry function and once with a
 // table of another version, for the loader's tests.
-#include "app/sdl_module_api.h"
+#include "app/sdl/sdl_module_api.h"
 
 #ifdef TUMBIX_STAND_IN_VERSION
 extern "C" __attribute__((visibility("default"))) const tumbix::SdlModuleApi* tumbix_sdl_module() {

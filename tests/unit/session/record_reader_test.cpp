@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "session/record_reader.h"
+#include "records/record_reader.h"
 
 namespace tumbix {
 namespace {

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <functional>
 
-#include "app/device_node_watch.h"
+#include "app/input/device_node_watch.h"
 
 using namespace tumbix;
 

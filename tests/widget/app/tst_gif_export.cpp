@@ -18,12 +18,12 @@
 #include <memory>
 #include <sstream>
 
-#include "app/client_area_picture.h"
-#include "app/gif_export.h"
-#include "app/gif_movie.h"
-#include "app/high_score_window.h"
+#include "app/dialogs/high_score_window.h"
+#include "app/export/gif_export.h"
+#include "app/export/gif_movie.h"
+#include "app/picture/client_area_picture.h"
 #include "core/layout.h"
-#include "session/record_reader.h"
+#include "records/record_reader.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;

@@ -14,8 +14,8 @@
 #include <QTest>
 #include <algorithm>
 
-#include "app/data_paths.h"
-#include "app/help_window.h"
+#include "app/dialogs/help_window.h"
+#include "app/startup/data_paths.h"
 #include "core/game_state.h"
 #include "tests/support/pipe_watch.h"
 #include "tests/widget/app/window_fixture.h"

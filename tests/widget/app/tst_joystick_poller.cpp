@@ -10,7 +10,7 @@
 #include <mutex>
 #include <thread>
 
-#include "app/joystick_poller.h"
+#include "app/input/joystick_poller.h"
 
 using namespace tumbix;
 

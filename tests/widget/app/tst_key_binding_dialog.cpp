@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <memory>
 
-#include "app/key_binding_dialog.h"
+#include "app/dialogs/key_binding_dialog.h"
 
 using namespace tumbix;
 

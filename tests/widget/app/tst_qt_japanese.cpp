@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "app/command_line.h"
-#include "app/main_window.h"
+#include "app/startup/command_line.h"
+#include "app/window/main_window.h"
 #include "settings/settings_dialog.h"
 #include "tests/widget/app/window_fixture.h"
 

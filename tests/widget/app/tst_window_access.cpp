@@ -12,7 +12,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/volume_dialog.h"
+#include "app/dialogs/volume_dialog.h"
 #include "resources/tiles/tile_images.h"
 #include "tests/widget/app/window_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "app/joystick_poller.h"
+#include "app/input/joystick_poller.h"
 #include "tests/support/virtual_pad.h"
 #include "tests/widget/app/window_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/high_score_window.h"
+#include "app/dialogs/high_score_window.h"
 #include "session/verify.h"
 #include "tests/support/small_disk.h"
 #include "tests/widget/app/window_fixture.h"

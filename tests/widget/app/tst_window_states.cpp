@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
-#include "app/help_window.h"
+#include "app/dialogs/help_window.h"
 #include "tests/widget/app/window_fixture.h"
 
 using namespace tumbix;

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <QTest>
 
-#include "app/window_title.h"
+#include "app/window/window_title.h"
 #include "core/game_state.h"
 #include "core/layout.h"
 #include "resources/tiles/tile_images.h"

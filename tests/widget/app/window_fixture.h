@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <memory>
 
-#include "app/main_window.h"
-#include "app/sdl_loader.h"
+#include "app/sdl/sdl_loader.h"
+#include "app/window/main_window.h"
 #include "tests/support/fake_sound_player.h"
 
 namespace tumbix::test {

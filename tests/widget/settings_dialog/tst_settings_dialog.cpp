@@ -14,9 +14,9 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "components/etched_panel.h"
 #include "settings/up_down_spinner.h"
 #include "settings_dialog_fixture.h"
+#include "widgets/etched_panel.h"
 
 using namespace tumbix;
 

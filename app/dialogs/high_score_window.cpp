@@ -1,0 +1,243 @@
+// The high-score table's window.
+#include "app/dialogs/high_score_window.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <iterator>
+
+#include "app/export/gif_export.h"
+#include "app/picture/gothic_font.h"
+#include "app/window/live_texts.h"
+#include "widgets/centered_message_box.h"
+
+namespace tumbix {
+
+namespace {
+
+constexpr const char* kHeaders[] = {QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "順位"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "得点"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "消し"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "総数"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "連鎖"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "大きさ"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "爆弾"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "日付"),
+                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "検証")};
+constexpr int kColumns = static_cast<int>(std::size(kHeaders));
+constexpr int kBombsColumn = 6;
+constexpr int kVerifiedColumn = 8;
+constexpr const char* kSpeeds[] = {QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "1倍"),
+                                   QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "2倍"),
+                                   QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "4倍")};
+
+QString Digits(int64_t value, int width) {
+    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> marked,
+                                 QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      rows_(std::move(rows)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(GothicFont(15, false));
+
+    table_ = new QTableWidget(static_cast<int>(kHighScoreRows), kColumns, this);
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setFocusPolicy(Qt::StrongFocus);
+
+    speed_ = new QComboBox(this);
+    for (int i = 0; i < static_cast<int>(std::size(kSpeeds)); ++i) {
+        speed_->addItem(QString());
+    }
+    replay_ = new QPushButton(this);
+    replay_->setDefault(true);
+    auto* close = new QPushButton(this);
+    connect(replay_, &QPushButton::clicked, this, &HighScoreWindow::RequestReplay);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    // A row is replayed with 再生, Return on the row, or a double click.
+    connect(table_, &QTableWidget::activated, this, &HighScoreWindow::RequestReplay);
+    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+        const int row = table_->currentRow();
+        replay_->setEnabled(row >= 0 && static_cast<size_t>(row) < rows_.size());
+    });
+
+    auto* buttons = new QHBoxLayout;
+    auto* speedLabel = new QLabel(this);
+    buttons->addWidget(speedLabel);
+    buttons->addWidget(speed_);
+    buttons->addStretch(1);
+    buttons->addWidget(replay_);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_);
+    layout->addLayout(buttons);
+
+    Fill(marked);
+    AddExportButton(buttons);
+    (new LiveTexts(this))->Set([this, close, speedLabel] {
+        setWindowTitle(tr("ハイスコア"));
+        QStringList headers;
+        for (const char* header : kHeaders) {
+            headers << tr(header);
+        }
+        table_->setHorizontalHeaderLabels(headers);
+        for (int i = 0; i < speed_->count(); ++i) {
+            speed_->setItemText(i, tr(kSpeeds[i]));
+        }
+        replay_->setText(tr("再生"));
+        close->setText(tr("閉じる"));
+        speedLabel->setText(tr("速さ"));
+        for (size_t r = 0; r < rows_.size() && r < kHighScoreRows; ++r) {
+            const int row = static_cast<int>(r);
+            table_->item(row, kBombsColumn)
+                ->setText(rows_[r].score.game.bombs ? tr("あり") : tr("なし"));
+            table_->item(row, kVerifiedColumn)
+                ->setText(rows_[r].verified ? tr("済") : tr("未検証"));
+        }
+        FitTable();
+    });
+}
+
+void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marked) {
+    rows_ = std::move(rows);
+    Fill(marked);
+    export_->setEnabled(replay_->isEnabled());
+}
+
+void HighScoreWindow::Fill(std::optional<size_t> marked) {
+    for (size_t r = 0; r < kHighScoreRows; ++r) {
+        QStringList cells;
+        if (r < rows_.size()) {
+            const GameSummary& g = rows_[r].score.game;
+            cells = {QString::number(r + 1),
+                     Digits(g.score, 5),
+                     Digits(g.keshi, 5),
+                     Digits(g.kazu, 5),
+                     Digits(g.longestChain, 2),
+                     QStringLiteral("%1×%2").arg(g.sizeX).arg(g.sizeY),
+                     g.bombs ? tr("あり") : tr("なし"),
+                     QString::fromStdString(rows_[r].score.date),
+                     rows_[r].verified ? tr("済") : tr("未検証")};
+        } else {
+            cells = {QString::number(r + 1)};
+        }
+        for (int c = 0; c < kColumns; ++c) {
+            auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
+            item->setTextAlignment(c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            if (marked && *marked == r) {
+                QFont bold = font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+            table_->setItem(static_cast<int>(r), c, item);
+        }
+    }
+    // The new game is the row that is chosen, so 再生 replays it at once.
+    const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
+    table_->setCurrentCell(chosen, 0);
+    replay_->setEnabled(chosen >= 0);
+}
+
+void HighScoreWindow::FitTable() {
+    table_->resizeColumnsToContents();
+    table_->resizeRowsToContents();
+    int width = 0;
+    for (int c = 0; c < table_->columnCount(); ++c) {
+        width += table_->columnWidth(c);
+    }
+    int height = table_->horizontalHeader()->height();
+    for (int r = 0; r < table_->rowCount(); ++r) {
+        height += table_->rowHeight(r);
+    }
+    table_->setMinimumSize(width + 2 * table_->frameWidth(), height + 2 * table_->frameWidth());
+}
+
+void HighScoreWindow::SetVerified(size_t row, bool verified) {
+    if (row >= rows_.size()) {
+        return;
+    }
+    rows_[row].verified = verified;
+    table_->item(static_cast<int>(row), kVerifiedColumn)
+        ->setText(verified ? tr("済") : tr("未検証"));
+}
+
+QString DefaultGifName(const std::string& date) {
+    QString stamp = QString::fromStdString(date);
+    stamp.replace(' ', '_').replace(':', '-');
+    return QStringLiteral("tumbix-%1.gif").arg(stamp.isEmpty() ? QStringLiteral("game") : stamp);
+}
+
+// 書き出し... sits before 閉じる and is enabled whenever 再生 is.
+void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
+    export_ = new QPushButton(this);
+    (new LiveTexts(this))->Set([this] { export_->setText(tr("書き出し...")); });
+    export_->setEnabled(replay_->isEnabled());
+    buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
+    connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { export_->setEnabled(replay_->isEnabled()); });
+    chooseFile_ = [](QWidget* parent, const QString& suggested) {
+        return QFileDialog::getSaveFileName(parent, tr("GIF に書き出し"), suggested,
+                                            tr("GIF 画像 (*.gif)"));
+    };
+}
+
+void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
+    recordFolder_ = recordFolder;
+    exportZoom_ = zoom;
+}
+
+void HighScoreWindow::ExportChosen() {
+    const int row = table_->currentRow();
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || recordFolder_.isEmpty()) {
+        return;
+    }
+    const HighScore& game = rows_[static_cast<size_t>(row)].score;
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        folder = QDir::homePath();
+    }
+    const QString path = chooseFile_(this, QDir(folder).filePath(DefaultGifName(game.date)));
+    if (path.isEmpty()) {
+        return;
+    }
+    const int speeds[] = {1, 2, 4};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const GifExportResult result =
+        ExportGifFile(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
+                      {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
+    QApplication::restoreOverrideCursor();
+    OpenCenteredMessage(this,
+                        result.status == 0
+                            ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
+                            : tr("GIF に書き出せません\n%1").arg(result.message),
+                        result.status == 0 ? MessageType::Information : MessageType::Warning,
+                        QMessageBox::Ok, [](ModalResult) {});
+}
+
+void HighScoreWindow::RequestReplay() {
+    const int row = table_->currentRow();
+    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) {
+        return;
+    }
+    const int speeds[] = {1, 2, 4};
+    emit replayRequested(QString::fromStdString(rows_[static_cast<size_t>(row)].score.record),
+                         speeds[std::max(0, speed_->currentIndex())]);
+    close();
+}
+
+}  // namespace tumbix

@@ -1,0 +1,162 @@
+// Replaying a record into GIF frames.
+#include "app/export/gif_export.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+#include "app/export/gif_movie.h"
+#include "app/picture/client_area_picture.h"
+#include "core/input_mapping.h"
+#include "core/timer_port.h"
+#include "session/session.h"
+#include "session/verify.h"
+
+namespace tumbix {
+
+namespace {
+
+// Records larger than this are not ones the program wrote.
+constexpr qint64 kMaxRecordBytes = 64LL << 20;
+
+// Timer1 as the replay sees it: its ticks come from the record, so it only keeps its state.
+class ReplayTimer : public TimerPort {
+  public:
+    bool Enabled() const override { return enabled_; }
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    uint32_t Interval() const override { return interval_; }
+    void SetInterval(uint32_t milliseconds) override { interval_ = milliseconds; }
+    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
+
+  private:
+    bool enabled_ = false;
+    uint32_t interval_ = 1000;
+};
+
+// The design the record's setup lines choose before its first event.
+TileDesign DesignOf(const ReplayScript& script) {
+    int32_t bmp = SettingsRecord().Bmp;
+    for (const ReplayStep& step : script.steps) {
+        if (step.IsEvent()) {
+            break;
+        }
+        if (step.command.kind == ScriptCommand::Kind::Set && step.command.option->field == "Bmp") {
+            bmp = step.command.value;
+        }
+    }
+    return DesignOfStored(bmp);
+}
+
+QString Seconds(int64_t ms) {
+    return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1);
+}
+
+}  // namespace
+
+GifExportResult ExportGif(const std::string& recordText, const QString& path,
+                          GifExportOptions options) {
+    GifExportResult result;
+    std::optional<ReplayScript> script;
+    try {
+        script = ReadRecord(recordText);
+    } catch (const ScriptError& e) {
+        result.status = 2;
+        result.message = QStringLiteral("the record is malformed: line %1: %2")
+                             .arg(e.line())
+                             .arg(QString::fromStdString(e.what()));
+        return result;
+    }
+    // Only a game that ends as its record states is worth a picture: an altered record would
+    // show a game that was never played.
+    const VerifyResult verified = VerifyReplay(*script);
+    if (verified.status != 0) {
+        result.status = verified.status;
+        result.message = QStringLiteral("the record does not verify, no GIF written: %1")
+                             .arg(QString::fromStdString(verified.message));
+        return result;
+    }
+
+    ClientAreaPicture picture(std::clamp(options.zoom, 1, kLargestGifZoom));
+    picture.SetDesign(DesignOf(*script));
+    ReplayTimer timer;
+    Session session(picture, timer);
+    // The start-up steps as the record check takes them, so that the replay is the checked one.
+    session.FixClock(0);
+    session.game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
+    session.Initialise({});
+    session.game().ResetBoard();
+    picture.TakeChanged();  // the board before the replay is not part of it
+
+    GifMovie movie;
+    Now now;
+    std::optional<int64_t> startedAt;  // the first picture of the replay, the movie's start
+    Wake wake = session.StartReplay(std::move(*script),
+                                    std::clamp(options.speed, 1, kLargestGifSpeed), now);
+    while (session.Replaying() && !session.ReplayOver()) {
+        if (wake.kind == Wake::Kind::Notice) {
+            wake = session.NoticeClosed(now);  // the notice is the window's, not the game's
+        } else if (wake.kind == Wake::Kind::After) {
+            now.steadyMs += wake.ms;
+            wake = session.Resume(now);
+        } else {
+            break;  // nothing left to wait for
+        }
+        if (picture.TakeChanged()) {
+            startedAt = startedAt.value_or(now.steadyMs);
+            movie.Show(picture.Render(), now.steadyMs - *startedAt);
+        }
+    }
+    result.playMs = now.steadyMs - startedAt.value_or(now.steadyMs);
+    result.finalCounters = picture.CounterTexts();
+    result.lastPicture = picture.Render();
+    if (!startedAt) {
+        movie.Show(result.lastPicture, 0);  // a record without events: its one picture
+    }
+    const QByteArray gif = movie.Finish(result.playMs + kExportFinalHoldMs);
+    result.frames = movie.FrameCount();
+
+    QSaveFile file(path);
+    if (gif.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size() ||
+        !file.commit()) {
+        result.status = 1;
+        result.message = QStringLiteral("cannot write %1: %2")
+                             .arg(path, gif.isEmpty() ? QStringLiteral("the GIF could not be built")
+                                                      : file.errorString());
+        return result;
+    }
+    result.message = QStringLiteral("wrote %1: %2 frames, %3 x %4, %5 s of play, %6 KB")
+                         .arg(path)
+                         .arg(result.frames)
+                         .arg(result.lastPicture.width())
+                         .arg(result.lastPicture.height())
+                         .arg(Seconds(result.playMs))
+                         .arg((gif.size() + 512) / 1024);
+    return result;
+}
+
+GifExportResult ExportGifFile(const QString& recordPath, const QString& path,
+                              GifExportOptions options) {
+    GifExportResult unread;
+    unread.status = 2;
+    QFile file(recordPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        unread.message = QStringLiteral("cannot read %1: %2").arg(recordPath, file.errorString());
+        return unread;
+    }
+    if (file.size() > kMaxRecordBytes) {
+        unread.message = QStringLiteral("%1 is too large for a game record").arg(recordPath);
+        return unread;
+    }
+    const QByteArray bytes = file.readAll();
+    return ExportGif(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), path,
+                     options);
+}
+
+int RunGifExport(const QString& recordPath, const QString& path, GifExportOptions options) {
+    const GifExportResult result = ExportGifFile(recordPath, path, options);
+    std::fprintf(result.status == 0 ? stdout : stderr, "tumbix: %s\n",
+                 result.message.toLocal8Bit().constData());
+    return result.status;
+}
+
+}  // namespace tumbix

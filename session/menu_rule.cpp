@@ -1,0 +1,72 @@
+// The menu's commands and what each does in the session's state.
+#include "session/menu_rule.h"
+
+namespace tumbix {
+
+MenuEffect EffectOf(MenuCommand command, const Session& session) {
+    if (session.Replaying()) {
+        // A replay takes no input but its own: Stop ends it, Pause holds it; the window still
+        // closes.
+        switch (command) {
+            case MenuCommand::Stop:
+                return MenuEffect::StopReplay;
+            case MenuCommand::Pause:
+                return MenuEffect::PauseReplay;
+            case MenuCommand::Exit:
+                return MenuEffect::Close;
+            default:
+                return MenuEffect::None;
+        }
+    }
+    const bool idle = session.game().State() == GameState::Idle;
+    switch (command) {
+        case MenuCommand::Start:
+        case MenuCommand::Stop:
+            return MenuEffect::GameEvent;
+        case MenuCommand::Pause:
+            // Pause without a game does nothing in the rules; it is not offered either.
+            return idle ? MenuEffect::None : MenuEffect::GameEvent;
+        case MenuCommand::Exit:
+            return MenuEffect::Close;
+        case MenuCommand::HighScores:
+        case MenuCommand::Settings:
+        case MenuCommand::Help:
+        case MenuCommand::About:
+            return idle ? MenuEffect::OpenDialog : MenuEffect::None;
+    }
+    return MenuEffect::None;
+}
+
+bool Offered(MenuCommand command, const Session& session) {
+    return EffectOf(command, session) != MenuEffect::None;
+}
+
+MenuOutcome RunMenuCommand(Session& session, MenuCommand command, Now now) {
+    MenuOutcome outcome;
+    outcome.effect = EffectOf(command, session);
+    switch (outcome.effect) {
+        case MenuEffect::GameEvent: {
+            const GameEvent::Kind kind = command == MenuCommand::Start  ? GameEvent::Kind::Start
+                                         : command == MenuCommand::Stop ? GameEvent::Kind::Stop
+                                                                        : GameEvent::Kind::Pause;
+            outcome.startsGame =
+                command == MenuCommand::Start && session.game().State() == GameState::Idle;
+            outcome.wake = session.Apply(GameEvent::Of(kind), now);
+            break;
+        }
+        case MenuEffect::StopReplay:
+            outcome.wake = session.StopReplay(now);
+            break;
+        case MenuEffect::PauseReplay:
+            outcome.wake = session.PauseReplay(!session.ReplayPaused(), now);
+            break;
+        case MenuEffect::None:
+        case MenuEffect::Close:
+        case MenuEffect::OpenDialog:
+            outcome.wake = session.Pending(now);
+            break;
+    }
+    return outcome;
+}
+
+}  // namespace tumbix
