@@ -21,6 +21,7 @@
 #include "records/high_scores.h"
 #include "records/record_reader.h"
 #include "resources/string_table.h"
+#include "session/menu_rule.h"
 #include "session/session.h"
 #include "session/verify.h"
 
@@ -67,9 +68,6 @@ EM_JS(void, JsRecordClose, (const char* how), { Module.page.recordClose(UTF8ToSt
 
 namespace tumbix {
 namespace {
-
-// The page's menu commands, numbered as the page sends them.
-enum class PageCommand { Start, Stop, Pause, HighScores, Settings, Help };
 
 std::string TakeJsString(char* text) {
     std::string result = text ? text : "";
@@ -145,7 +143,6 @@ class PageFrontEnd : public SessionView, public RecordSink {
         JsSetCounter(static_cast<int>(counter), text.c_str());
     }
     void Flush() override { JsFlush(); }
-    void Pause(int32_t) override {}
     int32_t PlayEffect(SoundEffect effect, bool synchronous) override {
         // Only the built-in sounds exist in a browser: a file name plays nothing.
         if (!session_.settings().Sound || session_.settings().SoundName(effect) != kStandardSound) {
@@ -214,31 +211,24 @@ double WakeCode(const Wake& wake) {
 
 EM_JS(void, JsArm, (double wake), { Module.page.arm(wake); });
 
+// A command of the page's menu or keys, in MenuCommand's numbering, once no step or dialog
+// holds it: the menu rule carries out the session's part; the page opens its own dialogs.
 void PageFrontEnd::RunCommand(int command) {
-    const auto now = [] { return g_now; };
-    Session& s = session_;
-    if (s.Replaying()) {
-        // A replay takes no command but Stop, which ends it.
-        if (command == static_cast<int>(PageCommand::Stop)) {
-            JsArm(WakeCode(s.StopReplay(now())));
-        }
+    if (command < 0 || command >= static_cast<int>(kMenuCommands.size())) {
         return;
     }
-    switch (static_cast<PageCommand>(command)) {
-        case PageCommand::Start:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Start), now())));
+    const MenuOutcome outcome = RunMenuCommand(session_, static_cast<MenuCommand>(command), g_now);
+    switch (outcome.effect) {
+        case MenuEffect::GameEvent:
+        case MenuEffect::StopReplay:
+        case MenuEffect::PauseReplay:
+            JsArm(WakeCode(outcome.wake));
             break;
-        case PageCommand::Stop:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Stop), now())));
+        case MenuEffect::OpenDialog:
+            JsRunCommand(command);
             break;
-        case PageCommand::Pause:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Pause), now())));
-            break;
-        default:
-            // The table, the settings and the help open only while no game runs.
-            if (s.game().State() == GameState::Idle) {
-                JsRunCommand(command);
-            }
+        case MenuEffect::Close:  // a page is left, not closed by its menu
+        case MenuEffect::None:
             break;
     }
 }
@@ -254,7 +244,6 @@ EMSCRIPTEN_KEEPALIVE void tumbix_init(double steadyMs, double dayMs) {
     g_page = new PageFrontEnd();
     g_page->session().SetRecordSink(g_page);
     g_page->session().Initialise(NowOf(steadyMs, dayMs));
-    g_page->session().game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 }
 
 // The options as the page's settings panel and storage know them: every stored option with its
@@ -324,7 +313,7 @@ EMSCRIPTEN_KEEPALIVE int tumbix_set_option(const char* field, const char* value)
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_reset_board() {
-    g_page->session().game().ResetBoard();
+    g_page->session().ResetBoard();
 }
 
 EMSCRIPTEN_KEEPALIVE double tumbix_tick(double steadyMs, double dayMs) {
@@ -348,6 +337,7 @@ EMSCRIPTEN_KEEPALIVE double tumbix_activate(int active, double steadyMs, double 
         NowOf(steadyMs, dayMs)));
 }
 
+// command: MenuCommand's number (Start 0, Stop 1, Pause 2, HighScores 3, Settings 5, Help 6).
 EMSCRIPTEN_KEEPALIVE double tumbix_command(int command, double steadyMs, double dayMs) {
     return WakeCode(g_page->session().Command(command, NowOf(steadyMs, dayMs)));
 }
@@ -360,10 +350,6 @@ EMSCRIPTEN_KEEPALIVE double tumbix_notice_closed(double steadyMs, double dayMs) 
     return WakeCode(g_page->session().NoticeClosed(NowOf(steadyMs, dayMs)));
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_run_held(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().RunHeld(NowOf(steadyMs, dayMs)));
-}
-
 // The page goes away: the waiting step is finished, a replay stopped, the record of a game
 // under way ended as "exit", as the window's closing does.
 EMSCRIPTEN_KEEPALIVE void tumbix_close() {
@@ -374,8 +360,17 @@ EMSCRIPTEN_KEEPALIVE void tumbix_begin_modal() {
     g_page->session().BeginModal();
 }
 
-EMSCRIPTEN_KEEPALIVE void tumbix_end_modal() {
-    g_page->session().EndModal();
+// The page's dialog closed: what waited for it acts when the Wake says.
+EMSCRIPTEN_KEEPALIVE double tumbix_end_modal(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().EndModal(NowOf(steadyMs, dayMs)));
+}
+
+// Whether the page offers a command now (1) or greys it (0), in MenuCommand's numbering.
+EMSCRIPTEN_KEEPALIVE int tumbix_menu_offered(int command) {
+    if (command < 0 || command >= static_cast<int>(kMenuCommands.size())) {
+        return 0;
+    }
+    return Offered(static_cast<MenuCommand>(command), g_page->session());
 }
 
 EMSCRIPTEN_KEEPALIVE int tumbix_state() {

@@ -145,7 +145,7 @@ try {
 
   // The settings panel keeps its options under the settings record's section and key names,
   // and the board takes them when the panel closes.
-  await page.evaluate(() => document.querySelector('[data-command="4"]').click());
+  await page.evaluate(() => document.querySelector('[data-command="5"]').click());
   await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
   await page.evaluate(() => {
     const set = (field, value) => {

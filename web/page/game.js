@@ -11,7 +11,8 @@
   const T = (ja) => (english && TEXTS[ja]) || ja;
 
   const STATE = { Idle: 0, Playing: 1, Paused: 2 };
-  const COMMAND = { Start: 0, Stop: 1, Pause: 2, HighScores: 3, Settings: 4, Help: 5 };
+  // The module's menu commands by number (4, Exit, and 7, About, are the window's alone).
+  const COMMAND = { Start: 0, Stop: 1, Pause: 2, HighScores: 3, Settings: 5, Help: 6 };
   const COUNTERS = ["Score", "Keshi", "Kazu", "Rensa"];
   const TILE = 16;
   const STR_BASE_TITLE = 65336, STR_GAME_OVER = 65338;
@@ -83,9 +84,6 @@
     closeMenus();
     arm(call("command", c, ...now()));
   }
-  function runHeldSoon() {
-    setTimeout(() => arm(call("run_held", ...now())), 0);
-  }
 
   // --- What the session asks of the page ---
 
@@ -141,7 +139,6 @@
       if (c === COMMAND.HighScores) showHighScores(null);
       else if (c === COMMAND.Settings) showSettings();
       else if (c === COMMAND.Help) showHelp();
-      runHeldSoon();
     },
     stepEnded() {},
     boardCleared() {},
@@ -466,8 +463,7 @@
       dialog.removeEventListener("close", closed);
       modal = null;
       onClose && onClose(dialog.returnValue);
-      call("end_modal");
-      runHeldSoon();
+      arm(call("end_modal", ...now()));
     });
     dialog.showModal();
   }
@@ -628,9 +624,8 @@
     for (const m of document.querySelectorAll(".menu.open")) m.classList.remove("open");
   }
   function updateMenu() {
-    const idle = M && call("state") === STATE.Idle && !call("replaying");
-    for (const c of [COMMAND.HighScores, COMMAND.Settings, COMMAND.Help]) {
-      document.querySelector(`[data-command="${c}"]`).disabled = !idle;
+    for (const el of document.querySelectorAll("[data-command]")) {
+      el.disabled = !M || !call("menu_offered", Number(el.dataset.command));
     }
     for (const b of document.querySelectorAll("#zoom-items button")) {
       b.setAttribute("aria-checked", String(Number(b.dataset.zoom) === zoom));
