@@ -381,6 +381,10 @@ EMSCRIPTEN_KEEPALIVE int tumbix_replaying() {
     return g_page->session().Replaying();
 }
 
+EMSCRIPTEN_KEEPALIVE int tumbix_replay_paused() {
+    return g_page->session().ReplayPaused();
+}
+
 // The four counters' texts, space-separated, as a record's "#= counters" line states them.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_counters() {
     const Counters& c = g_page->session().game().counters();

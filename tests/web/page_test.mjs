@@ -249,6 +249,20 @@ try {
   await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
     .catch(() => {});
   check(await title() === "Tumbix  -Replay-", "the title during a replay", await title());
+  // The menu follows the module's rule: during a replay Stop and Pause act, Start and the
+  // dialogs wait for its end; Pause holds the replay and lets it go on, as in the window.
+  const offered = () => page.evaluate(() => [...document.querySelectorAll("[data-command]")]
+    .map((b) => `${b.dataset.command}:${b.disabled ? 0 : 1}`).join(" "));
+  check(await offered() === "0:0 1:1 2:1 3:0 5:0 6:0", "a replay offers Stop and Pause alone",
+    await offered());
+  // (A Pause that comes while a replayed step waits acts once the step has ended.)
+  const pauseReplay = async (paused) => {
+    await page.evaluate(() => document.querySelector('[data-command="2"]').click());
+    return page.waitForFunction((p) => window.Module._tumbix_replay_paused() === p,
+      { timeout: 5000 }, paused).then(() => true, () => false);
+  };
+  check(await pauseReplay(1), "Pause holds a replay");
+  check(await pauseReplay(0), "Pause lets a held replay go on");
   // The replay's end has a notice of its own, not the game's "GameOver!".
   await page.waitForFunction(() => document.getElementById("notice").open, { timeout: 60000 })
     .catch(() => {});
@@ -263,6 +277,8 @@ try {
   check(ended.replay === "complete" && ended.counters === stated,
     "the desktop record replays to its stated counters", JSON.stringify(ended) + " vs " + stated);
   check(await title() === "Tumbix  ", "the title after the replay", await title());
+  check(await offered() === "0:1 1:1 2:0 3:1 5:1 6:1", "without a game all but Pause are offered",
+    await offered());
 
   // A file that is no record is refused with its reason, and the game stays as it was.
   fs.writeFileSync(path.join(work, "broken.tsim"), "size 8 25\nrow 3 1 2 3\n");
