@@ -9,15 +9,13 @@
 #include "app/picture/client_area_picture.h"
 #include "core/input_mapping.h"
 #include "core/timer_port.h"
+#include "records/record_files.h"
 #include "session/session.h"
 #include "session/verify.h"
 
 namespace tumbix {
 
 namespace {
-
-// Records larger than this are not ones the program wrote.
-constexpr qint64 kMaxRecordBytes = 64LL << 20;
 
 // Timer1 as the replay sees it: its ticks come from the record, so it only keeps its state.
 class ReplayTimer : public TimerPort {
@@ -143,7 +141,7 @@ GifExportResult ExportGifFile(const QString& recordPath, const QString& path,
         unread.message = QStringLiteral("cannot read %1: %2").arg(recordPath, file.errorString());
         return unread;
     }
-    if (file.size() > kMaxRecordBytes) {
+    if (file.size() > static_cast<qint64>(kMaxRecordBytes)) {
         unread.message = QStringLiteral("%1 is too large for a game record").arg(recordPath);
         return unread;
     }

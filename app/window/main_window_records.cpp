@@ -188,7 +188,7 @@ void MainWindow::PauseReplay(bool paused) {
     replayPause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
     replayBack_->setEnabled(now);
     replayForward_->setEnabled(now);
-    setWindowTitle(now ? ReplayTitleText() + tr(" (一時停止)") : ReplayTitleText());
+    setWindowTitle(now ? ReplayTitleText() + tr(kReplayPausedNote) : ReplayTitleText());
 }
 
 void MainWindow::StepReplay(int direction) {

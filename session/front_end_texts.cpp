@@ -1,0 +1,24 @@
+// The titles of the game states.
+#include "session/front_end_texts.h"
+
+namespace tumbix {
+
+std::string TitleOf(GameState state, bool replaying) {
+    std::string title(LoadStr(kStrBaseTitle));
+    if (replaying) {
+        return title + "-Replay-";
+    }
+    switch (state) {
+        case GameState::Idle:
+            break;
+        case GameState::Playing:
+            title += "-Play-";
+            break;
+        case GameState::Paused:
+            title += "-Pause-";
+            break;
+    }
+    return title;
+}
+
+}  // namespace tumbix
