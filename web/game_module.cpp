@@ -21,6 +21,7 @@
 #include "records/high_scores.h"
 #include "records/record_reader.h"
 #include "resources/string_table.h"
+#include "session/menu_rule.h"
 #include "session/session.h"
 #include "session/verify.h"
 
@@ -67,9 +68,6 @@ EM_JS(void, JsRecordClose, (const char* how), { Module.page.recordClose(UTF8ToSt
 
 namespace tumbix {
 namespace {
-
-// The page's menu commands, numbered as the page sends them.
-enum class PageCommand { Start, Stop, Pause, HighScores, Settings, Help };
 
 std::string TakeJsString(char* text) {
     std::string result = text ? text : "";
@@ -214,33 +212,19 @@ double WakeCode(const Wake& wake) {
 
 EM_JS(void, JsArm, (double wake), { Module.page.arm(wake); });
 
+// The page numbers its commands as MenuCommand does.
 void PageFrontEnd::RunCommand(int command) {
-    const auto now = [] { return g_now; };
-    Session& s = session_;
-    if (s.Replaying()) {
-        // A replay takes no command but Stop, which ends it.
-        if (command == static_cast<int>(PageCommand::Stop)) {
-            JsArm(WakeCode(s.StopReplay(now())));
-        }
+    if (command < 0 || command >= static_cast<int>(kMenuCommands.size())) {
         return;
     }
-    switch (static_cast<PageCommand>(command)) {
-        case PageCommand::Start:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Start), now())));
-            break;
-        case PageCommand::Stop:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Stop), now())));
-            break;
-        case PageCommand::Pause:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Pause), now())));
-            break;
-        default:
-            // The table, the settings and the help open only while no game runs.
-            if (s.game().State() == GameState::Idle) {
-                JsRunCommand(command);
-            }
-            break;
+    const MenuOutcome outcome = RunMenuCommand(session_, static_cast<MenuCommand>(command), g_now);
+    if (outcome.effect == MenuEffect::OpenDialog) {
+        JsRunCommand(command);
+    } else if (outcome.effect == MenuEffect::PauseReplay) {
+        // Holding a replay changes no game state, but the title says it.
+        ShowState(session_.game().State());
     }
+    JsArm(WakeCode(outcome.wake));
 }
 
 }  // namespace
@@ -384,6 +368,14 @@ EMSCRIPTEN_KEEPALIVE int tumbix_state() {
 
 EMSCRIPTEN_KEEPALIVE int tumbix_replaying() {
     return g_page->session().Replaying();
+}
+
+// Whether the page offers the command (numbered as MenuCommand) now; it greys the others.
+EMSCRIPTEN_KEEPALIVE int tumbix_menu_offered(int command) {
+    if (command < 0 || command >= static_cast<int>(kMenuCommands.size())) {
+        return 0;
+    }
+    return Offered(static_cast<MenuCommand>(command), g_page->session());
 }
 
 // The four counters' texts, space-separated, as a record's "#= counters" line states them.
