@@ -29,7 +29,7 @@
 #include "core/settings_record.h"
 #include "records/high_scores.h"
 #include "records/record_store.h"
-#include "session/front_end_texts.h"
+#include "session/notice_guard.h"
 #include "session/record_sink.h"
 #include "session/session.h"
 #include "settings/settings_store.h"

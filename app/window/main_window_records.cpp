@@ -14,6 +14,7 @@
 #include "app/window/live_texts.h"
 #include "app/window/main_window.h"
 #include "app/window/window_title.h"
+#include "resources/titles.h"
 #include "session/verify.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/key_guard.h"

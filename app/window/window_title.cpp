@@ -1,7 +1,7 @@
 // Title texts of the three game states.
 #include "app/window/window_title.h"
 
-#include "session/front_end_texts.h"
+#include "resources/titles.h"
 
 namespace tumbix {
 

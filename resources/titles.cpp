@@ -1,5 +1,5 @@
 // The titles of the game states.
-#include "session/front_end_texts.h"
+#include "resources/titles.h"
 
 namespace tumbix {
 
