@@ -732,7 +732,8 @@
     if (!pad) return;
     let buttons = 0;
     pad.buttons.slice(0, 4).forEach((b, i) => { if (b.pressed) buttons |= 1 << i; });
-    const axis = (v) => Math.max(0, Math.min(65535, Math.round((v + 1) * 32767.5)));
+    // The pad's -1 to 1 over the game's axis range.
+    const axis = (v) => Math.max(0, Math.min(limits.padAxisMax, Math.round(((v + 1) / 2) * limits.padAxisMax)));
     arm(call("joy", buttons, axis(pad.axes[0] || 0), axis(pad.axes[1] || 0), ...now()));
   }
   window.addEventListener("gamepadconnected", () => {
