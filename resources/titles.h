@@ -10,7 +10,23 @@ namespace tumbix {
 
 // The base title "Tumbix  " plus "-Play-" or "-Pause-", or "-Replay-" while a record plays
 // back. The title reads the same in every language.
-std::string TitleOf(GameState state, bool replaying);
+inline std::string TitleOf(GameState state, bool replaying) {
+    std::string title(LoadStr(kStrBaseTitle));
+    if (replaying) {
+        return title + "-Replay-";
+    }
+    switch (state) {
+        case GameState::Idle:
+            break;
+        case GameState::Playing:
+            title += "-Play-";
+            break;
+        case GameState::Paused:
+            title += "-Pause-";
+            break;
+    }
+    return title;
+}
 
 // What a paused replay's title adds, in the source language (the window's context).
 inline constexpr const char* kReplayPausedNote =
