@@ -2,7 +2,6 @@
 #include "records/record_files.h"
 
 #include <algorithm>
-#include <set>
 
 namespace tumbix {
 
@@ -16,21 +15,13 @@ std::string RecordName(std::string_view started, int n) {
 
 std::vector<std::string> RecordsToDrop(std::vector<std::string> names,
                                        const std::vector<HighScore>& table, size_t keep) {
-    std::set<std::string> named;
-    for (const HighScore& row : table) {
-        named.insert(row.record);
-    }
-    // Names begin with the start's date and time, so the name order is the age order.
-    std::sort(names.begin(), names.end());
-    names.erase(std::unique(names.begin(), names.end()), names.end());
-    std::vector<std::string> others;
-    for (const std::string& name : names) {
-        if (named.count(name) == 0) {
-            others.push_back(name);
-        }
-    }
-    others.resize(others.size() > keep ? others.size() - keep : 0);
-    return others;
+    const auto named = [&table](const std::string& name) {
+        return std::any_of(table.begin(), table.end(),
+                           [&name](const HighScore& row) { return row.record == name; });
+    };
+    names.erase(std::remove_if(names.begin(), names.end(), named), names.end());
+    names.resize(names.size() > keep ? names.size() - keep : 0);
+    return names;
 }
 
 }  // namespace tumbix

@@ -117,6 +117,7 @@ void RecordStore::Prune(const std::vector<HighScore>& table, size_t keep) const 
         return;
     }
     QDir games(GamesFolder());
+    // Names begin with the start's date and time, so the name order is the age order.
     std::vector<std::string> names;
     for (const QString& name :
          games.entryList({QStringLiteral("*.tsim")}, QDir::Files, QDir::Name)) {

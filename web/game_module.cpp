@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/counters.h"
 #include "core/input_mapping.h"
@@ -316,7 +316,8 @@ EMSCRIPTEN_KEEPALIVE double tumbix_key(int vk, double steadyMs, double dayMs) {
     return WakeCode(g_page->session().Input(InputMessage::Key(vk), NowOf(steadyMs, dayMs)));
 }
 
-// The pad is read only while a game is played, as the window reads it.
+// The page polls the pad while one is connected: its state reaches the session only while a
+// game is played, so that a paused game or a replay is left alone.
 EMSCRIPTEN_KEEPALIVE double tumbix_joy(int buttons, int x, int y, double steadyMs, double dayMs) {
     Session& s = g_page->session();
     if (s.game().State() != GameState::Playing) {
@@ -497,13 +498,13 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_table(const char* table, int 
 // The name for the record of a game started at `started`, the first that none of `taken` (one
 // name a line) has.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_record_name(const char* started, const char* taken) {
-    std::set<std::string> names;
+    std::vector<std::string> names;
     std::istringstream in{std::string(taken)};
     for (std::string name; std::getline(in, name);) {
-        names.insert(name);
+        names.push_back(name);
     }
     int n = 1;
-    while (names.count(RecordName(started, n)) != 0) {
+    while (std::find(names.begin(), names.end(), RecordName(started, n)) != names.end()) {
         ++n;
     }
     g_result = RecordName(started, n);
