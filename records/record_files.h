@@ -1,6 +1,5 @@
 // What every front end's store of records agrees on, wherever it keeps them (files on the
-// desktop, the browser's storage on the page): the records' names, their largest size, and
-// which records are kept.
+// desktop, the browser's storage on the page): the records' names and which records are kept.
 #pragma once
 
 #include <cstddef>
@@ -11,9 +10,6 @@
 #include "records/high_scores.h"
 
 namespace tumbix {
-
-// Larger than any record the program writes: a replay or a check refuses a bigger one.
-inline constexpr size_t kMaxRecordBytes = size_t{64} << 20;
 
 // Records that no high-score row names are kept up to this many, the newest.
 inline constexpr size_t kRecordsKept = 50;

@@ -15,6 +15,7 @@
 #include "files/bounded_file.h"
 #include "files/replace_file.h"
 #include "records/record_files.h"
+#include "records/record_reader.h"
 
 namespace tumbix {
 
@@ -70,14 +71,17 @@ int RecordStore::CreateRecord(const QDateTime& started, QString* path, std::stri
     return -1;
 }
 
-std::optional<std::string> RecordStore::ReadRecordText(const std::string& name,
-                                                       std::string* why) const {
-    std::optional<BoundedRead> read =
-        ReadBoundedFile(Native(RecordPath(name)), kMaxRecordBytes, true, why);
+std::optional<std::string> ReadRecordFile(const std::string& path, std::string* why) {
+    std::optional<BoundedRead> read = ReadBoundedFile(path, kMaxRecordFileBytes, true, why);
     if (!read) {
         return std::nullopt;
     }
     return std::move(read->bytes);
+}
+
+std::optional<std::string> RecordStore::ReadRecordText(const std::string& name,
+                                                       std::string* why) const {
+    return ReadRecordFile(Native(RecordPath(name)), why);
 }
 
 std::vector<HighScore> RecordStore::LoadHighScores() const {

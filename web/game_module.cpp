@@ -530,7 +530,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const
 
 // The limits the page keeps as the window does, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_limits() {
-    g_result = "{\"maxRecordBytes\":" + std::to_string(kMaxRecordBytes) +
+    g_result = "{\"maxRecordBytes\":" + std::to_string(kMaxRecordFileBytes) +
                ",\"noticeKeyGuardMs\":" + std::to_string(kNoticeKeyGuard.count()) +
                ",\"padAxisMax\":" + std::to_string(kJoystickAxisMax) + "}";
     return g_result.c_str();
