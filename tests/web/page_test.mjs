@@ -367,7 +367,7 @@ try {
     document.getElementById("help-text").textContent, { timeout: 5000 }).then(() => true, () => false);
   check(englishHelp, "F1 shows the help in English");
   await scan("the help");
-  await page.click("#help-close");
+  if (englishHelp) await page.click("#help-close");
   const status = await page.evaluate(() => document.getElementById("status").textContent);
   check(left.length === 0, "with ?lang=en no Japanese text is left on the page",
     left.join("; ") + ` (status "${status}")`);

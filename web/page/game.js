@@ -26,7 +26,7 @@
   const wellCtx = well.getContext("2d"), previewCtx = preview.getContext("2d");
   let M = null;          // the game module
   let limits = null;     // the game's limits the page keeps as the window does
-  let TILE = 0;          // a tile's side at 1x
+  let tileSize = 0;      // a tile's side at 1x
   let tiles = null;      // the current design's tiles in one image
   let design = "";
   let wellSize = { x: 8, y: 25 };
@@ -88,19 +88,21 @@
   const page = {
     drawTile(x, y, k) {
       if (y >= 0 && tiles && k >= 0 && k <= 8) {
-        wellCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE * x, TILE * y, TILE, TILE);
+        const t = tileSize;
+        wellCtx.drawImage(tiles, t * k, 0, t, t, t * x, t * y, t, t);
       }
     },
     drawPreviewTile(i, k) {
       if (tiles && k >= 0 && k <= 8) {
-        previewCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE, TILE * i, TILE, TILE);
+        const t = tileSize;
+        previewCtx.drawImage(tiles, t * k, 0, t, t, t, t * i, t, t);
       }
     },
     fitLayout(x, y) {
       wellSize = { x, y };
-      TILE = layoutFor(x, y).tile;
-      well.width = TILE * x;
-      well.height = TILE * y;
+      tileSize = layoutFor(x, y).tile;
+      well.width = tileSize * x;
+      well.height = tileSize * y;
       placeControls();
     },
     setCounter(c, value) {
@@ -799,7 +801,7 @@
     $("touch").hidden = touch === "0" || (touch !== "1" && !matchMedia("(pointer: coarse)").matches);
     zoom = Number(localStorage.getItem(STORE + "Page/Zoom") || 0) || 0;
     if (!ZOOMS.includes(zoom)) zoom = 0;
-    TILE = layoutFor(wellSize.x, wellSize.y).tile;
+    tileSize = layoutFor(wellSize.x, wellSize.y).tile;
     call("init", ...now());
     limits = JSON.parse(text("limits"));
     loadOptions();
