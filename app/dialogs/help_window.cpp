@@ -14,7 +14,7 @@
 #include "app/picture/gothic_font.h"
 #include "app/startup/data_paths.h"
 #include "app/startup/ui_language.h"
-#include "app/window/live_texts.h"
+#include "widgets/live_texts.h"
 #include "files/bounded_file.h"
 
 namespace tumbix {

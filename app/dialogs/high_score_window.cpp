@@ -16,7 +16,7 @@
 
 #include "app/export/gif_export.h"
 #include "app/picture/gothic_font.h"
-#include "app/window/live_texts.h"
+#include "widgets/live_texts.h"
 #include "widgets/centered_message_box.h"
 
 namespace tumbix {

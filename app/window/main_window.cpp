@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -19,16 +18,13 @@
 #include "app/dialogs/key_binding_dialog.h"
 #include "app/dialogs/volume_dialog.h"
 #include "app/input/joystick_poller.h"
-#include "app/sdl/sdl_loader.h"
 #include "app/startup/ui_language.h"
-#include "app/window/live_texts.h"
 #include "app/window/window_title.h"
 #include "resources/string_table.h"
 #include "settings/settings_dialog.h"
-#include "sound/lazy_sound_player.h"
-#include "sound/sound_effects.h"
 #include "sound/sound_selection.h"
 #include "widgets/centered_message_box.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
@@ -39,25 +35,7 @@ QString Str(int id) {
     return QCoreApplication::translate(kStringTableContext, LoadStr(id).data());
 }
 
-// The menu's commands that the player may bind, and their actions.
-constexpr std::pair<Command, BindableAction> kBindableCommands[] = {
-    {Command::Start, BindableAction::Start},
-    {Command::Stop, BindableAction::Stop},
-    {Command::Pause, BindableAction::Pause},
-};
-
 }  // namespace
-
-MainWindowServices SystemServices() {
-    MainWindowServices services;
-    services.timerDevice = SystemTimerDevice();
-    services.store = std::make_unique<SettingsStore>();
-    // SDL and the sound libraries load in the background once the player starts using the
-    // window (see MainWindow::eventFilter), or at the first sound.
-    services.openSound = [] { return std::make_unique<LazySoundPlayer>(&OpenSoundThroughSdl); };
-    services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return services;
-}
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -73,7 +51,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
                   ShowHighScores(rank);
               }
           }),
-      openSound_(std::move(services.openSound)) {
+      sound_(std::move(services.openSound)) {
     SetCustomMessageTitle(QString::fromUtf8(kApplicationTitle.data(),
                                             static_cast<qsizetype>(kApplicationTitle.size())));
     std::vector<std::string> bindingProblems;
@@ -83,13 +61,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     }
     InputRouter::Targets targets;
     targets.play = [this](const InputMessage& message) { PlayerInput(message); };
-    targets.command = [this](BindableAction bound) {
-        for (const auto& [command, bindable] : kBindableCommands) {
-            if (bindable == bound) {
-                action(command)->trigger();
-            }
-        }
-    };
+    targets.command = [this](BindableAction bound) { TriggerBound(actions_, bound); };
     targets.replayKey = [this](int qtKey) { replayBar_->Key(qtKey); };
     targets.notPlay = [this](const QObject* receiver) {
         return HelpWindow::Owns(receiver) ||
@@ -121,14 +93,21 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     choices.symbols = [this](bool on) { SetSymbols(on); };
     choices.language = [this](const std::string& language) { SetLanguage(language); };
     actions_ = BuildMenus(*this, menuBar, *texts_, comfort_, *placement_, std::move(choices));
-    ApplyBindings();
+    ApplyBindings(actions_, router_->Bindings(), settings());
     layout->setMenuBar(menuBar);
-    ReplayBar::Requests requests;
-    requests.togglePause = [this] { PauseReplay(!session_.ReplayPaused()); };
-    requests.step = [this](int direction) { StepReplay(direction); };
-    requests.speed = [this](int speed) { SetReplaySpeed(speed); };
-    requests.end = [this] { RunMenuCommand(Command::Stop); };
-    replayBar_ = new ReplayBar(std::move(requests), *texts_, this);
+    ReplayBar::Window forBar;
+    forBar.now = &MainWindow::NowTime;
+    forBar.arm = [this](Wake wake) { Arm(wake); };
+    forBar.redraw = [this] {
+        FormPaint();
+        for (size_t i = 0; i < 4; ++i) {
+            const auto counter = static_cast<Counter>(i);
+            SetCounterText(counter, game().counters().Text(counter));
+        }
+        Flush();
+    };
+    forBar.stop = [this] { RunMenuCommand(Command::Stop); };
+    replayBar_ = new ReplayBar(session_, std::move(forBar), *texts_, this);
     layout->addWidget(replayBar_);
     BuildClientArea();
     layout->addWidget(area_.area);
@@ -189,11 +168,7 @@ void MainWindow::FormCreate() {
 }
 
 void MainWindow::OpenDevices() {
-    if (!player_ && openSound_) {
-        player_ = openSound_();
-        player_->SetVolume(comfort_.volume);
-        effects_ = std::make_unique<SoundEffects>(*player_);
-    }
+    sound_.Open(comfort_.volume);
     if (!joystick_) {
         joystick_ = std::make_unique<JoystickPoller>(
             [this](int32_t buttons, uint16_t x, uint16_t y) { PadInput(buttons, x, y); });
@@ -215,9 +190,7 @@ void MainWindow::SetSymbols(bool on) {
 
 void MainWindow::SetVolume(int percent) {
     comfort_.volume = std::clamp(percent, kMinVolume, kMaxVolume);
-    if (player_) {
-        player_->SetVolume(comfort_.volume);
-    }
+    sound_.SetVolume(comfort_.volume);
     SaveComfortOptions(*store_, comfort_);
 }
 
@@ -229,16 +202,7 @@ void MainWindow::ChooseVolume() {
     }
     const int before = comfort_.volume;
     VolumeDialog dialog(
-        before,
-        [this](int percent) {
-            if (player_) {
-                player_->SetVolume(percent);
-                if (effects_ && settings().Sound) {
-                    effects_->Play(settings(), SoundEffect::Erase);
-                }
-            }
-        },
-        this);
+        before, [this](int percent) { sound_.Try(percent, settings()); }, this);
     bool accepted = false;
     RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
     SetVolume(accepted ? dialog.Percent() : before);
@@ -263,22 +227,9 @@ void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
 
 void MainWindow::BuildClientArea() {
     area_ = BuildClientAreaWidgets(new QWidget(this), placement_->Zoom());
-    const char* labelTexts[4] = {QT_TR_NOOP("得点"), QT_TR_NOOP("消し"), QT_TR_NOOP("総数"),
-                                 QT_TR_NOOP("連鎖")};
+    NameClientAreaWidgets(area_, *texts_);
     for (size_t i = 0; i < 4; ++i) {
-        QLabel* label = area_.labels[i];
-        texts_->Set([label, text = labelTexts[i]] {
-            // A translation longer than the designed box widens it to the right; the source
-            // texts keep the designed size.
-            const QString shown = tr(text);
-            label->setText(shown);
-            label->setMinimumWidth(shown == QString::fromUtf8(text)
-                                       ? 0
-                                       : label->fontMetrics().horizontalAdvance(shown));
-        });
-        const auto counter = static_cast<Counter>(i);
-        area_.boxes[i]->setObjectName(CounterName(counter));
-        area_.boxes[i]->setText(QString::fromStdString(game().counters().Text(counter)));
+        SetCounterText(static_cast<Counter>(i), game().counters().Text(static_cast<Counter>(i)));
     }
 }
 
@@ -289,7 +240,7 @@ void MainWindow::RunMenuCommand(Command command) {
         if (command == Command::Stop) {
             Arm(session_.StopReplay(NowTime()));
         } else if (command == Command::Pause) {
-            PauseReplay(!session_.ReplayPaused());
+            replayBar_->PauseReplay(!session_.ReplayPaused());
         } else if (command == Command::Exit) {
             close();
         }
@@ -433,12 +384,6 @@ void MainWindow::FormClose() {
     }
 }
 
-void MainWindow::ApplyBindings() {
-    for (const auto& [command, bindable] : kBindableCommands) {
-        action(command)->setShortcuts(MenuShortcuts(bindable, router_->Bindings(), settings()));
-    }
-}
-
 void MainWindow::ChooseBindings() {
     // As the sound level: the dialog takes the keys, so a game under way waits paused.
     if (game().State() == GameState::Playing && !Replaying()) {
@@ -466,7 +411,7 @@ void MainWindow::ChooseBindings() {
         });
     }
     router_->SetBindings(dialog.Result());
-    ApplyBindings();
+    ApplyBindings(actions_, router_->Bindings(), settings());
 }
 
 }  // namespace tumbix

@@ -28,7 +28,7 @@
 #include "core/settings_record.h"
 #include "session/session.h"
 #include "settings/settings_store.h"
-#include "sound/sound_player.h"
+#include "sound/sound_output.h"
 #include "timer/periodic_timer.h"
 
 class QAction;
@@ -41,7 +41,6 @@ class KeyBindingDialog;
 class HighScoreWindow;
 class LiveTexts;
 class JoystickPoller;
-class SoundEffects;
 
 // What the window works with besides Qt: the program passes the real ones, tests their own.
 struct MainWindowServices {
@@ -153,8 +152,6 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void BuildClientArea();
     // The sound level dialog: the level is heard as it is tried, and Cancel takes it back.
     void ChooseVolume();
-    // The player's own keys: the menu's shortcuts follow them.
-    void ApplyBindings();
     // The key-binding dialog; what it sets acts at once and is stored.
     void ChooseBindings();
     void RunMenuCommand(Command command);
@@ -170,7 +167,7 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     // --- The session ---
 
     // The time as the session takes it.
-    static Now NowTime();
+    static Now NowTime() { return ClockNow(); }
     // Resumes the session when it says: the one timer of its waits and a replay's pace.
     void Arm(Wake wake);
     void ResumeSession();
@@ -178,9 +175,6 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void RunModal(const std::function<void()>& show);
     // Lets the session hand on what waited, once the current event has done its part.
     void RunHeldSoon();
-    void PauseReplay(bool paused);
-    void StepReplay(int direction);
-    void SetReplaySpeed(int speed);
     // The replay is over and its notice read (or it was stopped): back to the table.
     void LeaveReplay(bool complete);
 
@@ -216,7 +210,7 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
 
     LiveTexts* texts_ = nullptr;  // the window's texts, set again when the language changes
     ClientAreaWidgets area_;      // the well, the preview, the counters and the sunken box
-    std::array<QAction*, 8> actions_{};
+    MenuActions actions_{};
     ComfortOptions comfort_;
     WindowPlacement* placement_ = nullptr;
     InputRouter* router_ = nullptr;
@@ -227,14 +221,11 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     QPointer<KeyBindingDialog> bindingDialog_;  // while it is open: it captures pad buttons
     QSystemTrayIcon* tray_ = nullptr;
 
-    std::function<std::unique_ptr<SoundPlayer>()> openSound_;
-    std::unique_ptr<SoundPlayer> player_;
-    std::unique_ptr<SoundEffects> effects_;
+    SoundOutput sound_;
     std::unique_ptr<JoystickPoller> joystick_;
 
     // The one timer that resumes the session, and the notice it may wait for.
     QTimer resumeTimer_;
-    bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
 
     std::atomic<bool> tickPosted_{false};

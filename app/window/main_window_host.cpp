@@ -10,7 +10,6 @@
 #include "app/window/window_title.h"
 #include "core/layout.h"
 #include "resources/string_table.h"
-#include "sound/sound_effects.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/etched_panel.h"
 #include "widgets/key_guard.h"
@@ -54,16 +53,11 @@ void MainWindow::Pause(int32_t) {
 
 int32_t MainWindow::PlayEffect(SoundEffect effect, bool synchronous) {
     emit effectRequested(EffectNumber(effect), synchronous);
-    if (!effects_) {
-        return 0;
-    }
-    return static_cast<int32_t>(effects_->Play(settings(), effect).count());
+    return static_cast<int32_t>(sound_.Play(settings(), effect).count());
 }
 
 void MainWindow::Beep(BeepKind kind) {
-    if (effects_) {
-        effects_->Beep(kind);
-    }
+    sound_.Beep(kind);
 }
 
 void MainWindow::ShowState(GameState state) {
@@ -105,16 +99,6 @@ void MainWindow::Timer1Timer() {
     if (!closed_) {
         Arm(session_.Tick(NowTime()));
     }
-}
-
-Now MainWindow::NowTime() {
-    using namespace std::chrono;
-    const auto steady = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
-    // The time of day in UTC straight from the system clock (Unix time has no leap seconds):
-    // the same value as QDateTime's, without building a date on every key.
-    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
-    constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
-    return {steady.count(), static_cast<uint32_t>(sinceEpoch.count() % kDayMs)};
 }
 
 void MainWindow::Arm(Wake wake) {
@@ -189,7 +173,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         FormPaint();
     }
     // A key that is a menu shortcut arrives as a shortcut override only, not as a key press.
-    if (!soundPrepared_ &&
+    if (!sound_.Prepared() &&
         (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride ||
          event->type() == QEvent::MouseButtonPress)) {
         PrepareSound();
@@ -199,12 +183,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::PrepareSound() {
-    // No sound plays before the player's first key or click, and none on that one: the
-    // output can load in the background meanwhile. A game with its sound off loads nothing.
-    if (player_ && settings().Sound) {
-        player_->Prepare();
-        soundPrepared_ = true;
-    }
+    sound_.Prepare(settings().Sound);
 }
 
 // --- The high-score table and replays ---
@@ -231,41 +210,6 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
     highScores_->activateWindow();
 }
 
-void MainWindow::PauseReplay(bool paused) {
-    if (!session_.Replaying() || session_.ReplayOver()) {
-        return;
-    }
-    Arm(session_.PauseReplay(paused, NowTime()));
-    const bool now = session_.ReplayPaused();
-    replayBar_->ShowPaused(now);
-    setWindowTitle(now ? ReplayTitleText() + tr(" (一時停止)") : ReplayTitleText());
-}
-
-void MainWindow::StepReplay(int direction) {
-    if (!session_.ReplayPaused()) {
-        return;  // steps are taken from a paused replay
-    }
-    Arm(session_.StepReplay(direction, NowTime()));
-    if (!session_.Replaying() || session_.ReplayOver()) {
-        return;
-    }
-    // The jump drew nothing on its way: the picture is rebuilt from where it ended.
-    FormPaint();
-    for (size_t i = 0; i < 4; ++i) {
-        const auto counter = static_cast<Counter>(i);
-        area_.boxes[i]->setText(QString::fromStdString(game().counters().Text(counter)));
-    }
-    Flush();
-}
-
-void MainWindow::SetReplaySpeed(int speed) {
-    if (!session_.Replaying()) {
-        return;
-    }
-    Arm(session_.SetReplaySpeed(speed, NowTime()));
-    replayBar_->ShowSpeed(session_.ReplaySpeed());
-}
-
 void MainWindow::StartReplay(const QString& recordName, int speed) {
     if (session_.Replaying() || game().State() != GameState::Idle || InStep()) {
         return;
@@ -281,7 +225,7 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
     replayRecord_ = recordName;
     Arm(session_.StartReplay(std::move(*script), speed, NowTime()));
     setWindowTitle(ReplayTitleText());
-    replayBar_->Start(session_.ReplaySpeed());
+    replayBar_->Start();
     UpdateCommandStates();
 }
 

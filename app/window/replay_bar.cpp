@@ -1,4 +1,5 @@
-// ReplayBar: the controls' widgets, texts and states, and the keys that act as they do.
+// ReplayBar: the controls' widgets, texts and states, what they ask of the session's replay, and
+// the keys that act as they do.
 #include "app/window/replay_bar.h"
 
 #include <QComboBox>
@@ -6,7 +7,8 @@
 #include <QHBoxLayout>
 #include <QToolButton>
 
-#include "app/window/live_texts.h"
+#include "app/window/window_title.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
@@ -19,8 +21,8 @@ QString Text(const char* source) {
 
 }  // namespace
 
-ReplayBar::ReplayBar(Requests requests, LiveTexts& texts, QWidget* parent)
-    : QWidget(parent), requests_(std::move(requests)) {
+ReplayBar::ReplayBar(Session& session, Window window, LiveTexts& texts, QWidget* parent)
+    : QWidget(parent), session_(session), window_(std::move(window)) {
     // The bar takes the width the well gives the window and never widens it.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
@@ -56,48 +58,72 @@ ReplayBar::ReplayBar(Requests requests, LiveTexts& texts, QWidget* parent)
     QToolButton* end = button(QStringLiteral("■"),
                               QT_TRANSLATE_NOOP("tumbix::MainWindow", "再生を終える (S、Esc)"));
     row->addStretch(1);
-    connect(pause_, &QToolButton::clicked, this, [this] { requests_.togglePause(); });
-    connect(back_, &QToolButton::clicked, this, [this] { requests_.step(-1); });
-    connect(forward_, &QToolButton::clicked, this, [this] { requests_.step(+1); });
+    connect(pause_, &QToolButton::clicked, this, [this] { PauseReplay(!session_.ReplayPaused()); });
+    connect(back_, &QToolButton::clicked, this, [this] { StepReplay(-1); });
+    connect(forward_, &QToolButton::clicked, this, [this] { StepReplay(+1); });
     connect(speed_, &QComboBox::activated, this,
-            [this](int index) { requests_.speed(speed_->itemData(index).toInt()); });
-    connect(end, &QToolButton::clicked, this, [this] { requests_.end(); });
+            [this](int index) { SetReplaySpeed(speed_->itemData(index).toInt()); });
+    connect(end, &QToolButton::clicked, this, [this] { window_.stop(); });
     hide();
 }
 
-void ReplayBar::Start(int speed) {
-    ShowSpeed(speed);
+void ReplayBar::Start() {
+    speed_->setCurrentIndex(speed_->findData(session_.ReplaySpeed()));
     pause_->setText(QStringLiteral("Ⅱ"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     show();
 }
 
-void ReplayBar::ShowPaused(bool paused) {
-    pause_->setText(paused ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
-    back_->setEnabled(paused);
-    forward_->setEnabled(paused);
+void ReplayBar::PauseReplay(bool paused) {
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
+    window_.arm(session_.PauseReplay(paused, window_.now()));
+    const bool now = session_.ReplayPaused();
+    pause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
+    back_->setEnabled(now);
+    forward_->setEnabled(now);
+    parentWidget()->setWindowTitle(
+        now ? ReplayTitleText() + Text(QT_TRANSLATE_NOOP("tumbix::MainWindow", " (一時停止)"))
+            : ReplayTitleText());
 }
 
-void ReplayBar::ShowSpeed(int speed) {
-    speed_->setCurrentIndex(speed_->findData(speed));
+void ReplayBar::StepReplay(int direction) {
+    if (!session_.ReplayPaused()) {
+        return;  // steps are taken from a paused replay
+    }
+    window_.arm(session_.StepReplay(direction, window_.now()));
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
+    // The jump drew nothing on its way: the picture is rebuilt from where it ended.
+    window_.redraw();
+}
+
+void ReplayBar::SetReplaySpeed(int speed) {
+    if (!session_.Replaying()) {
+        return;
+    }
+    window_.arm(session_.SetReplaySpeed(speed, window_.now()));
+    speed_->setCurrentIndex(speed_->findData(session_.ReplaySpeed()));
 }
 
 bool ReplayBar::Key(int qtKey) {
     switch (qtKey) {
         case Qt::Key_Right:
-            requests_.step(+1);
+            StepReplay(+1);
             return true;
         case Qt::Key_Left:
-            requests_.step(-1);
+            StepReplay(-1);
             return true;
         case Qt::Key_1:
         case Qt::Key_2:
         case Qt::Key_4:
-            requests_.speed(qtKey - Qt::Key_0);
+            SetReplaySpeed(qtKey - Qt::Key_0);
             return true;
         case Qt::Key_Escape:
-            requests_.end();
+            window_.stop();
             return true;
         default:
             return false;

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "session/session.h"
+
 class QComboBox;
 class QToolButton;
 
@@ -14,26 +16,32 @@ class LiveTexts;
 
 class ReplayBar : public QWidget {
   public:
-    // What the controls ask for; the bar shows what it is then told (ShowPaused, ShowSpeed).
-    struct Requests {
-        std::function<void()> togglePause;
-        std::function<void(int direction)> step;  // -1 back, +1 forward, by landing
-        std::function<void(int speed)> speed;     // 1, 2 or 4 times the recorded pace
-        std::function<void()> end;
+    // What the window does for the bar.
+    struct Window {
+        std::function<Now()> now;
+        std::function<void(Wake)> arm;  // resume the session when it says
+        std::function<void()> redraw;   // the picture and the counters, rebuilt from the game
+        std::function<void()> stop;     // the menu's Stop
     };
 
-    ReplayBar(Requests requests, LiveTexts& texts, QWidget* parent);
+    // The controls act on session's replay; parent is the main window, whose title tells a
+    // paused replay.
+    ReplayBar(Session& session, Window window, LiveTexts& texts, QWidget* parent);
 
-    // A replay starts at this speed: running, so the steps are greyed; the bar shows.
-    void Start(int speed);
-    void ShowPaused(bool paused);
-    void ShowSpeed(int speed);
+    // A replay has started: running, so the steps are greyed; the bar shows.
+    void Start();
+    void PauseReplay(bool paused);
+    // One landing back (-1) or forward (+1), from a paused replay.
+    void StepReplay(int direction);
+    // 1, 2 or 4 times the recorded pace.
+    void SetReplaySpeed(int speed);
     // A key on the main window during a replay: Right, Left, 1, 2, 4, Escape act as the
     // controls do (P is the menu's Pause). False for any other key.
     bool Key(int qtKey);
 
   private:
-    Requests requests_;
+    Session& session_;
+    Window window_;
     QToolButton* pause_ = nullptr;
     QToolButton* back_ = nullptr;
     QToolButton* forward_ = nullptr;

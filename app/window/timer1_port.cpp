@@ -1,12 +1,23 @@
 // Timer1's port and the wording of the timer's errors from the string table.
 #include "app/window/timer1_port.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "resources/message_format.h"
 #include "resources/string_table.h"
 
 namespace tumbix {
+
+Now ClockNow() {
+    using namespace std::chrono;
+    const auto steady = duration_cast<milliseconds>(steady_clock::now().time_since_epoch());
+    // The time of day in UTC straight from the system clock (Unix time has no leap seconds):
+    // the same value as QDateTime's, without building a date on every key.
+    const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
+    constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
+    return {steady.count(), static_cast<uint32_t>(sinceEpoch.count() % kDayMs)};
+}
 
 std::string TimerErrorText(const Exception& error) {
     // The table's texts take signed decimals: a device limit past 2^31 reads negative, as it

@@ -1,13 +1,18 @@
-// Timer1 as the game sees it: the periodic timer, its refusals worded as the program's texts.
+// Timer1 and the clock as the session sees them: the periodic timer, its refusals worded as the
+// program's texts, and the time of each call.
 #pragma once
 
 #include <string>
 
 #include "core/timer_port.h"
+#include "session/session.h"
 #include "timer/exceptions.h"
 #include "timer/periodic_timer.h"
 
 namespace tumbix {
+
+// The time now as the session takes it: the steady clock and the time of day in UTC.
+Now ClockNow();
 
 // The program's text for a timer error, in the UI's language: what the player is shown.
 std::string TimerErrorText(const Exception& error);

@@ -10,10 +10,10 @@
 #include <QWidget>
 
 #include "app/window/comfort_options.h"
-#include "app/window/live_texts.h"
 #include "app/window/window_placement.h"
 #include "resources/string_table.h"
 #include "resources/tiles/tile_images.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
@@ -43,6 +43,13 @@ constexpr MenuEntry kMenu[] = {
     {Command::Settings, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "設定(&S)..."), 0, false},
     {Command::Help, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "ヘルプ(&H)"), Qt::Key_F1, true},
     {Command::About, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "バージョン情報(&A)..."), 0, false},
+};
+
+// The menu's commands that the player may bind, and their actions.
+constexpr std::pair<Command, BindableAction> kBindableCommands[] = {
+    {Command::Start, BindableAction::Start},
+    {Command::Stop, BindableAction::Stop},
+    {Command::Pause, BindableAction::Pause},
 };
 
 // A submenu whose title follows the language.
@@ -154,10 +161,10 @@ void BuildLanguageMenu(QMenu* menu, LiveTexts& texts, const ComfortOptions& comf
 
 }  // namespace
 
-std::array<QAction*, 8> BuildMenus(QWidget& window, QMenuBar* bar, LiveTexts& texts,
-                                   const ComfortOptions& comfort, WindowPlacement& placement,
-                                   MenuChoices choices) {
-    std::array<QAction*, 8> actions{};
+MenuActions BuildMenus(QWidget& window, QMenuBar* bar, LiveTexts& texts,
+                       const ComfortOptions& comfort, WindowPlacement& placement,
+                       MenuChoices choices) {
+    MenuActions actions{};
     QMenu* menus[2] = {bar->addMenu(QString()), bar->addMenu(QString())};
     texts.Set([menus] {
         menus[0]->setTitle(Text(QT_TRANSLATE_NOOP("tumbix::MainWindow", "ゲーム(&G)")));
@@ -182,6 +189,22 @@ std::array<QAction*, 8> BuildMenus(QWidget& window, QMenuBar* bar, LiveTexts& te
         }
     }
     return actions;
+}
+
+void ApplyBindings(const MenuActions& actions, const KeyBindings& bindings,
+                   const SettingsRecord& settings) {
+    for (const auto& [command, bindable] : kBindableCommands) {
+        actions[static_cast<size_t>(command)]->setShortcuts(
+            MenuShortcuts(bindable, bindings, settings));
+    }
+}
+
+void TriggerBound(const MenuActions& actions, BindableAction bound) {
+    for (const auto& [command, bindable] : kBindableCommands) {
+        if (bindable == bound) {
+            actions[static_cast<size_t>(command)]->trigger();
+        }
+    }
 }
 
 QSystemTrayIcon* BuildTray(QWidget& window, LiveTexts& texts, std::function<void()> centre) {

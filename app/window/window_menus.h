@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "app/input/key_bindings.h"
+
 class QAction;
 class QMenuBar;
 class QSystemTrayIcon;
@@ -25,6 +27,9 @@ inline constexpr int kTaskChooseVolume = 100;
 inline constexpr int kTaskRepaint = 101;
 inline constexpr int kTaskBindKeys = 102;
 
+// The commands' actions, by Command.
+using MenuActions = std::array<QAction*, 8>;
+
 // What the menus' choices do.
 struct MenuChoices {
     std::function<void(Command)> command;
@@ -36,9 +41,15 @@ struct MenuChoices {
 
 // Builds the menus into bar; their shortcuts act on window. comfort is read when a choice is
 // made (a repeat pace keeps the other one). Returns the commands' actions, by Command.
-std::array<QAction*, 8> BuildMenus(QWidget& window, QMenuBar* bar, LiveTexts& texts,
-                                   const ComfortOptions& comfort, WindowPlacement& placement,
-                                   MenuChoices choices);
+MenuActions BuildMenus(QWidget& window, QMenuBar* bar, LiveTexts& texts,
+                       const ComfortOptions& comfort, WindowPlacement& placement,
+                       MenuChoices choices);
+
+// Start, Stop and Pause answer to the player's own keys (or their defaults).
+void ApplyBindings(const MenuActions& actions, const KeyBindings& bindings,
+                   const SettingsRecord& settings);
+// A bound Start, Stop or Pause acts as its menu shortcut would.
+void TriggerBound(const MenuActions& actions, BindableAction bound);
 
 // The tray icon with its menu (centre the window), or null where the desktop has no tray.
 QSystemTrayIcon* BuildTray(QWidget& window, LiveTexts& texts, std::function<void()> centre);

@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "app/startup/command_line.h"
-#include "app/window/live_texts.h"
 #include "core/layout.h"
 #include "settings/settings_store.h"
 #include "widgets/box_placement.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
