@@ -12,8 +12,8 @@
 #include <QWindow>
 
 #include "app/picture/gothic_font.h"
-#include "app/startup/data_paths.h"
-#include "app/startup/ui_language.h"
+#include "app/language/data_paths.h"
+#include "app/language/ui_language.h"
 #include "widgets/live_texts.h"
 #include "files/bounded_file.h"
 

@@ -18,7 +18,7 @@
 #include "app/dialogs/key_binding_dialog.h"
 #include "app/dialogs/volume_dialog.h"
 #include "app/input/joystick_poller.h"
-#include "app/startup/ui_language.h"
+#include "app/language/ui_language.h"
 #include "app/window/window_title.h"
 #include "resources/string_table.h"
 #include "settings/settings_dialog.h"

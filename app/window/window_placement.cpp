@@ -13,7 +13,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "app/startup/command_line.h"
 #include "core/layout.h"
 #include "settings/settings_store.h"
 #include "widgets/box_placement.h"
@@ -32,6 +31,10 @@ Rect RectOf(const QRect& r) {
 }
 
 }  // namespace
+
+bool PlatformPlacesWindows(const QString& platformName) {
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
 
 WindowPlacement::WindowPlacement(QWidget& window, const ClientAreaWidgets& area,
                                  ComfortOptions& comfort, SettingsStore& store)

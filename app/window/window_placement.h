@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <array>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ namespace tumbix {
 
 class LiveTexts;
 class SettingsStore;
+
+// Whether a program may read and set its windows' positions on this Qt platform: X11 lets it,
+// a native Wayland session does not (Qt reads every position there as 0,0).
+bool PlatformPlacesWindows(const QString& platformName);
 
 class WindowPlacement : public QObject {
   public:

@@ -1,5 +1,5 @@
 // Choosing the language of the program's texts and installing its catalogues.
-#include "app/startup/ui_language.h"
+#include "app/language/ui_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/startup/data_paths.h"
+#include "app/language/data_paths.h"
 #include "resources/message_format.h"
 #include "resources/string_table.h"
 
