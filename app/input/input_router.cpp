@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
 
 #include "app/input/key_codes.h"
 #include "app/input/key_repeater.h"
@@ -14,12 +15,13 @@
 namespace tumbix {
 
 InputRouter::InputRouter(QWidget& window, const Session& session, Targets targets,
-                         KeyBindings bindings)
-    : QObject(&window),
-      window_(window),
-      session_(session),
-      targets_(std::move(targets)),
-      bindings_(std::move(bindings)) {
+                         const SettingsStore& store)
+    : QObject(&window), window_(window), session_(session), targets_(std::move(targets)) {
+    std::vector<std::string> problems;
+    bindings_ = LoadKeyBindings(store, &problems);
+    for (const std::string& problem : problems) {
+        std::fprintf(stderr, "tumbix: %s\n", problem.c_str());
+    }
     // Held keys repeat at the game's pace while the game takes them.
     repeater_ = new KeyRepeater(
         [this](int32_t vk) {

@@ -36,8 +36,10 @@ class InputRouter : public QObject {
     };
 
     // window is the main window, whose keys are the game's; session tells the state and the
-    // options the keys are read by.
-    InputRouter(QWidget& window, const Session& session, Targets targets, KeyBindings bindings);
+    // options the keys are read by; the player's own keys are read from store (what cannot be
+    // read is told on stderr).
+    InputRouter(QWidget& window, const Session& session, Targets targets,
+                const SettingsStore& store);
 
     // An event the application took from its queue: key presses and releases are routed.
     void Event(QObject* receiver, QEvent* event);

@@ -54,11 +54,6 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       sound_(std::move(services.openSound)) {
     SetCustomMessageTitle(QString::fromUtf8(kApplicationTitle.data(),
                                             static_cast<qsizetype>(kApplicationTitle.size())));
-    std::vector<std::string> bindingProblems;
-    KeyBindings bindings = LoadKeyBindings(*store_, &bindingProblems);
-    for (const std::string& problem : bindingProblems) {
-        std::fprintf(stderr, "tumbix: %s\n", problem.c_str());
-    }
     InputRouter::Targets targets;
     targets.play = [this](const InputMessage& message) { PlayerInput(message); };
     targets.command = [this](BindableAction bound) { TriggerBound(actions_, bound); };
@@ -67,7 +62,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
         return HelpWindow::Owns(receiver) ||
                (bindingDialog_ && receiver == bindingDialog_->windowHandle());
     };
-    router_ = new InputRouter(*this, session_, std::move(targets), std::move(bindings));
+    router_ = new InputRouter(*this, session_, std::move(targets), *store_);
     router_->SetRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
     placement_ = new WindowPlacement(*this, area_, comfort_, *store_);
     auto* layout = new QVBoxLayout(this);
@@ -126,7 +121,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::FormCreate() {
-    // Every event the application takes from its queue passes AppMessage first.
+    // Every event the application takes from its queue passes the window's hook first.
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {

@@ -80,6 +80,13 @@ void ReplayBar::PauseReplay(bool paused) {
         return;
     }
     window_.arm(session_.PauseReplay(paused, window_.now()));
+    ShowPause();
+}
+
+void ReplayBar::ShowPause() {
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
     const bool now = session_.ReplayPaused();
     pause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
     back_->setEnabled(now);

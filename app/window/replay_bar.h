@@ -31,6 +31,8 @@ class ReplayBar : public QWidget {
     // A replay has started: running, so the steps are greyed; the bar shows.
     void Start();
     void PauseReplay(bool paused);
+    // The bar and the window's title show whether the replay is paused.
+    void ShowPause();
     // One landing back (-1) or forward (+1), from a paused replay.
     void StepReplay(int direction);
     // 1, 2 or 4 times the recorded pace.
