@@ -1,4 +1,5 @@
-# Fails on an include that reaches up a layer and on an include cycle between folders.
+# Fails on an include that reaches up a layer, on an include cycle between folders, and on a
+# source of app/ outside a ranked folder.
 # Run as: cmake -DROOT=<source folder> -P check_layers.cmake
 #
 # Each folder has a rank; a file may include files of its own rank and below, never above.
@@ -47,6 +48,20 @@ function(folder_of path out)
 endfunction()
 
 set(problems "")
+# Every source of app/ sits in a folder of its job, and every such folder has its place.
+file(GLOB loose RELATIVE ${ROOT} ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+foreach(f ${loose})
+    list(APPEND problems "${f} lies loose in app/, in no folder of a job")
+endforeach()
+file(GLOB_RECURSE app_sources RELATIVE ${ROOT} ${ROOT}/app/*/*.h ${ROOT}/app/*/*.cpp)
+foreach(f ${app_sources})
+    folder_of("${f}" own)
+    if(own STREQUAL "" AND f MATCHES "^(app/[a-z_]+)/")
+        list(APPEND problems "${CMAKE_MATCH_1} has no rank among the layers (${f})")
+    endif()
+endforeach()
+list(REMOVE_DUPLICATES problems)
+
 foreach(folder ${folders})
     set(edges_${folder} "")
     if(NOT IS_DIRECTORY ${ROOT}/${folder})

@@ -68,4 +68,12 @@ tree(widget_texts
     widgets/box.cpp "${include} \"resources/message_format.h\"")
 expect(widget_texts "widgets/box.cpp in widgets takes the program's texts")
 
+tree(loose_in_app
+    app/main_window.cpp "${include} \"core/board.h\"")
+expect(loose_in_app "app/main_window.cpp lies loose in app/")
+
+tree(unranked_app_folder
+    app/gadgets/g.cpp "${include} \"core/board.h\"")
+expect(unranked_app_folder "app/gadgets has no rank among the layers")
+
 message(STATUS "The layer check tells every fault it was shown")
