@@ -1,5 +1,5 @@
-// MainWindow, the main window: the menu, the well, the preview, the counters, and the game's
-// states, input and drawing on the window thread.
+// MainWindow, the main window: the menus, the view the session draws on (the well, the preview,
+// the counters) and the dialogs, on the window thread.
 #pragma once
 
 #include <QLineEdit>
