@@ -16,8 +16,8 @@
 
 #include "app/export/gif_export.h"
 #include "app/picture/gothic_font.h"
-#include "widgets/live_texts.h"
 #include "widgets/centered_message_box.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
