@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/window/window_title.h"
+#include "resources/titles.h"
 #include "widgets/live_texts.h"
 
 namespace tumbix {
@@ -91,9 +92,8 @@ void ReplayBar::ShowPause() {
     pause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
     back_->setEnabled(now);
     forward_->setEnabled(now);
-    parentWidget()->setWindowTitle(
-        now ? ReplayTitleText() + Text(QT_TRANSLATE_NOOP("tumbix::MainWindow", " (一時停止)"))
-            : ReplayTitleText());
+    parentWidget()->setWindowTitle(now ? ReplayTitleText() + Text(kReplayPausedNote)
+                                       : ReplayTitleText());
 }
 
 void ReplayBar::StepReplay(int direction) {
