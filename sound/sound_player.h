@@ -8,6 +8,10 @@
 
 namespace tumbix {
 
+// The level of every sound, in per cent: 0 silent, 100 as recorded.
+inline constexpr int kMinVolume = 0;
+inline constexpr int kMaxVolume = 100;
+
 // A sound started while another plays replaces it at once. Data or a file that cannot be
 // played gives the default sound (the warning beep) instead; nothing here throws or waits
 // for a sound to end.

@@ -7,8 +7,6 @@
 #include <exception>
 #include <utility>
 
-#include "resources/message_format.h"
-#include "resources/string_table.h"
 #include "timer/exceptions.h"
 
 namespace tumbix {
@@ -45,9 +43,7 @@ void PeriodicTimer::SetEnabled(bool value) {
 
 void PeriodicTimer::SetInterval(uint32_t value) {
     if (value > periodMax_ || value < periodMin_) {
-        throw Exception(FormatStringEntry(
-            kStrIntervalOutOfRange,
-            {static_cast<int32_t>(periodMin_), static_cast<int32_t>(periodMax_)}));
+        throw Exception(TimerFailure::IntervalOutOfRange, value, periodMin_, periodMax_);
     }
     resolution_ = value;
     if (value != interval_.load()) {
@@ -60,13 +56,10 @@ void PeriodicTimer::SetInterval(uint32_t value) {
 
 void PeriodicTimer::SetResolution(uint32_t value) {
     if (value > periodMax_ || value < periodMin_) {
-        throw Exception(FormatStringEntry(
-            kStrResolutionOutOfRange,
-            {static_cast<int32_t>(periodMin_), static_cast<int32_t>(periodMax_)}));
+        throw Exception(TimerFailure::ResolutionOutOfRange, value, periodMin_, periodMax_);
     }
     if (value > interval_.load()) {
-        throw Exception(FormatStringEntry(kStrResolutionAboveInterval,
-                                          {static_cast<int32_t>(interval_.load())}));
+        throw Exception(TimerFailure::ResolutionAboveInterval, value, periodMin_, interval_.load());
     }
     if (value != resolution_.load()) {
         resolution_ = value;
@@ -100,7 +93,7 @@ void PeriodicTimer::UpdateTimer() {
         device_->StartEvent(interval_.load(), resolution, &PeriodicTimer::OnDeviceTick, this);
     if (id == 0) {
         device_->ReleasePeriod(resolution);
-        throw EOutOfResources(FormatStringEntry(kStrTimerEventFailed, {}));
+        throw EOutOfResources();
     }
     timerId_ = id;
 }

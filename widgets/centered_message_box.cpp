@@ -10,11 +10,15 @@
 #include <QWidget>
 #include <memory>
 
-#include "resources/string_table.h"
 #include "widgets/box_placement.h"
 
 namespace tumbix {
 namespace {
+
+QString& CustomTitle() {
+    static QString title;
+    return title;
+}
 
 Rect RectOf(const QRect& r) {
     return {r.x(), r.y(), r.width(), r.height()};
@@ -68,8 +72,7 @@ void ApplyType(QMessageBox& box, MessageType type) {
             box.setIcon(QMessageBox::Question);
             break;
         case MessageType::Custom:
-            box.setWindowTitle(QString::fromUtf8(kApplicationTitle.data(),
-                                                 static_cast<qsizetype>(kApplicationTitle.size())));
+            box.setWindowTitle(CustomTitle());
             box.setIcon(QMessageBox::NoIcon);
             break;
     }
@@ -132,6 +135,10 @@ ModalResult ModalResultOf(QMessageBox::StandardButton button) {
             return ModalResult::Cancel;  // a box closed without a button of ours counts as
                                          // cancelled
     }
+}
+
+void SetCustomMessageTitle(const QString& title) {
+    CustomTitle() = title;
 }
 
 ModalResult CenteredMessageDlg(QWidget* form, const QString& message, MessageType dialogType,

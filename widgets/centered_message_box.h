@@ -33,6 +33,10 @@ enum class ModalResult : uint16_t {
 // The modal result a box closed with a standard button reports.
 ModalResult ModalResultOf(QMessageBox::StandardButton button);
 
+// The caption of a Custom box: the program's title, given by the program before its first box
+// (empty until then).
+void SetCustomMessageTitle(const QString& title);
+
 // Shows a modal box with message, its type's caption and icon and the buttons, centred over
 // form (over the primary screen when form is null), and returns the modal result. The box is gone
 // when the function returns or throws. helpContext is kept on the box as its "helpContext"

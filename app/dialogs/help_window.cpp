@@ -11,11 +11,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "app/language/data_paths.h"
+#include "app/language/ui_language.h"
 #include "app/picture/gothic_font.h"
-#include "app/startup/data_paths.h"
-#include "app/startup/ui_language.h"
-#include "app/window/live_texts.h"
 #include "files/bounded_file.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 

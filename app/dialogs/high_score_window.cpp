@@ -16,9 +16,9 @@
 
 #include "app/export/gif_export.h"
 #include "app/picture/gothic_font.h"
-#include "app/window/live_texts.h"
 #include "records/high_score_cells.h"
 #include "widgets/centered_message_box.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 

@@ -9,7 +9,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/window/comfort_options.h"
+#include "sound/sound_player.h"
 
 namespace tumbix {
 

@@ -1,11 +1,14 @@
 // Building and placing the client area's widgets.
 #include "app/picture/client_area.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QStyle>
 
 #include "app/picture/gothic_font.h"
+#include "core/counters.h"
 #include "core/layout.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
@@ -15,6 +18,27 @@ namespace {
 constexpr int kLineEditMargin = 2;
 
 }  // namespace
+
+void NameClientAreaWidgets(const ClientAreaWidgets& widgets, LiveTexts& texts) {
+    // The main window's texts.
+    const char* labelTexts[4] = {QT_TRANSLATE_NOOP("tumbix::MainWindow", "得点"),
+                                 QT_TRANSLATE_NOOP("tumbix::MainWindow", "消し"),
+                                 QT_TRANSLATE_NOOP("tumbix::MainWindow", "総数"),
+                                 QT_TRANSLATE_NOOP("tumbix::MainWindow", "連鎖")};
+    for (size_t i = 0; i < 4; ++i) {
+        QLabel* label = widgets.labels[i];
+        texts.Set([label, text = labelTexts[i]] {
+            // A translation longer than the designed box widens it to the right; the source
+            // texts keep the designed size.
+            const QString shown = QCoreApplication::translate("tumbix::MainWindow", text);
+            label->setText(shown);
+            label->setMinimumWidth(shown == QString::fromUtf8(text)
+                                       ? 0
+                                       : label->fontMetrics().horizontalAdvance(shown));
+        });
+        widgets.boxes[i]->setObjectName(CounterName(static_cast<Counter>(i)));
+    }
+}
 
 ClientAreaWidgets BuildClientAreaWidgets(QWidget* area, int zoom) {
     ClientAreaWidgets w;

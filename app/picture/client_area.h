@@ -15,6 +15,8 @@
 
 namespace tumbix {
 
+class LiveTexts;
+
 struct ClientAreaWidgets {
     QWidget* area = nullptr;
     TileCanvas* well = nullptr;
@@ -28,6 +30,10 @@ struct ClientAreaWidgets {
 // Builds the widgets into area (which gets the button face as its background). The labels
 // and boxes are left empty for the caller's texts.
 ClientAreaWidgets BuildClientAreaWidgets(QWidget* area, int zoom);
+
+// The labels' texts in the UI's language, set again when it changes, and each counter box named
+// after its counter.
+void NameClientAreaWidgets(const ClientAreaWidgets& widgets, LiveTexts& texts);
 
 // Places and sizes every widget for a well of sizeX x sizeY cells at the zoom; returns the
 // client area's size, which the caller gives the area. The canvases keep their pictures: a

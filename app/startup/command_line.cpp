@@ -257,8 +257,4 @@ void PrepareApplication(QCoreApplication&) {
     QGuiApplication::setDesktopFileName(QStringLiteral(TUMBIX_APP_ID));
 }
 
-bool PlatformPlacesWindows(const QString& platformName) {
-    return !platformName.startsWith(QLatin1String("wayland"));
-}
-
 }  // namespace tumbix

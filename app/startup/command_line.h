@@ -38,10 +38,6 @@ QString DisplayProblem(const CommandLine& line, const QProcessEnvironment& envir
 // The program's arguments as Qt reads them.
 QStringList ArgumentList(int argc, char** argv);
 
-// Whether a program may read and set its windows' positions on this Qt platform: X11 lets it,
-// a native Wayland session does not (Qt reads every position there as 0,0).
-bool PlatformPlacesWindows(const QString& platformName);
-
 // Runs what the command line asks for before the application starts: prints the help or
 // the version, or a wrong option, or the display problem, on the right stream. Returns the
 // exit status to end with, or -1 when the game (or an export, which needs no display) is to

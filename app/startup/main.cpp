@@ -4,10 +4,10 @@
 #include <csignal>
 
 #include "app/export/gif_export.h"
+#include "app/language/ui_language.h"
 #include "app/startup/command_line.h"
 #include "app/startup/first_frame.h"
 #include "app/startup/signal_watcher.h"
-#include "app/startup/ui_language.h"
 #include "app/window/main_window.h"
 
 int main(int argc, char** argv) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "sound/sound_player.h"
+
 namespace tumbix {
 
 class SettingsStore;
@@ -43,9 +45,6 @@ bool ZoomFits(int zoom, const ZoomedWindow& window, int areaWidth, int areaHeigh
 // The zoom the window is shown at: the chosen one (0 for none: the largest offered), or the
 // largest smaller one that fits the area when it does not; 1 when not even that fits.
 int ZoomToShow(int chosen, const ZoomedWindow& window, int areaWidth, int areaHeight);
-
-inline constexpr int kMinVolume = 0;
-inline constexpr int kMaxVolume = 100;
 
 // Stored under keys of their own in Setup: Zoom, OwnKeyRepeat, KeyRepeatDelay,
 // KeyRepeatInterval, Symbols, Volume and Language; a hand-edited value outside what the menu

@@ -2,19 +2,12 @@
 #include "app/window/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCursor>
-#include <QHBoxLayout>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
 #include <QSessionManager>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -25,25 +18,14 @@
 #include "app/dialogs/key_binding_dialog.h"
 #include "app/dialogs/volume_dialog.h"
 #include "app/input/joystick_poller.h"
-#include "app/picture/client_area.h"
-#include "app/picture/gothic_font.h"
-#include "app/sdl/sdl_loader.h"
-#include "app/startup/command_line.h"
-#include "app/startup/data_paths.h"
-#include "app/startup/ui_language.h"
-#include "app/window/live_texts.h"
+#include "app/language/ui_language.h"
 #include "app/window/window_title.h"
-#include "core/layout.h"
 #include "resources/string_table.h"
-#include "resources/tiles/tile_images.h"
+#include "session/menu_rule.h"
 #include "settings/settings_dialog.h"
-#include "settings/settings_store.h"
-#include "sound/lazy_sound_player.h"
-#include "sound/sound_effects.h"
 #include "sound/sound_selection.h"
-#include "widgets/box_placement.h"
 #include "widgets/centered_message_box.h"
-#include "widgets/etched_panel.h"
+#include "widgets/live_texts.h"
 
 namespace tumbix {
 
@@ -54,39 +36,7 @@ QString Str(int id) {
     return QCoreApplication::translate(kStringTableContext, LoadStr(id).data());
 }
 
-// The menu as one table: where each command sits, its text and its shortcut. Plain data, so
-// that nothing runs for it before main. Each text keeps its access key in every language.
-struct MenuEntry {
-    Command command;
-    int menu;  // 0 the game menu, 1 the settings menu
-    const char* text;
-    int shortcut;  // a Qt::Key, 0 for none
-    bool separatorBefore;
-};
-
-constexpr MenuEntry kMenu[] = {
-    {Command::Start, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "開始(&G)"), Qt::Key_G, false},
-    {Command::Stop, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "中止(&S)"), Qt::Key_S, false},
-    {Command::Pause, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "一時停止(&P)"), Qt::Key_P, false},
-    {Command::HighScores, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "ハイスコア(&H)..."), 0, true},
-    {Command::Exit, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "終了(&X)"), 0, true},
-    {Command::Settings, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "設定(&S)..."), 0, false},
-    {Command::Help, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "ヘルプ(&H)"), Qt::Key_F1, true},
-    {Command::About, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "バージョン情報(&A)..."), 0, false},
-};
-
 }  // namespace
-
-MainWindowServices SystemServices() {
-    MainWindowServices services;
-    services.timerDevice = SystemTimerDevice();
-    services.store = std::make_unique<SettingsStore>();
-    // SDL and the sound libraries load in the background once the player starts using the
-    // window (see MainWindow::eventFilter), or at the first sound.
-    services.openSound = [] { return std::make_unique<LazySoundPlayer>(&OpenSoundThroughSdl); };
-    services.dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    return services;
-}
 
 MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -94,35 +44,66 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
       store_(std::move(services.store)),
       timer1_(std::move(services.timerDevice)),
       comfort_(LoadComfortOptions(*store_)),
-      openSound_(std::move(services.openSound)),
-      records_(std::move(services.dataFolder)) {
-    // Held keys repeat at the game's pace while the game takes them.
-    repeater_ = new KeyRepeater(
-        [this](int32_t vk) {
-            if (game().State() != GameState::Playing || session_.Replaying() || closed_) {
-                return false;
-            }
-            PlayerInput(vk >= kBoundRepeatBase ? InputMessage::BoundKey(vk - kBoundRepeatBase)
-                                               : InputMessage::Key(vk));
-            return true;
-        },
-        this);
-    repeater_->SetPace(comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
+      records_(
+          std::move(services.dataFolder), [this] { return BindingsText(router_->Bindings()); },
+          [this](size_t rank) {
+              // The notice of the game's end has been closed by now: the table follows it.
+              if (!closed_) {
+                  ShowHighScores(rank);
+              }
+          }),
+      sound_(std::move(services.openSound)) {
+    SetCustomMessageTitle(QString::fromUtf8(kApplicationTitle.data(),
+                                            static_cast<qsizetype>(kApplicationTitle.size())));
+    InputRouter::Targets targets;
+    targets.play = [this](const InputMessage& message) { PlayerInput(message); };
+    targets.command = [this](BindableAction bound) { TriggerBound(actions_, bound); };
+    targets.replayKey = [this](int qtKey) { replayBar_->Key(qtKey); };
+    targets.notPlay = [this](const QObject* receiver) {
+        return HelpWindow::Owns(receiver) ||
+               (bindingDialog_ && receiver == bindingDialog_->windowHandle());
+    };
+    router_ = new InputRouter(*this, session_, std::move(targets), *store_);
+    router_->SetRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
+    placement_ = new WindowPlacement(*this, area_, comfort_, *store_);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);  // only the board reset resizes it
     texts_ = new LiveTexts(this);
     auto* menuBar = new QMenuBar(this);
-    std::vector<std::string> bindingProblems;
-    bindings_ = LoadKeyBindings(*store_, &bindingProblems);
-    for (const std::string& problem : bindingProblems) {
-        std::fprintf(stderr, "tumbix: %s\n", problem.c_str());
-    }
-    BuildMenu(menuBar);
-    ApplyBindings();
+    MenuChoices choices;
+    choices.command = [this](Command command) {
+        // Exit is a close request: it is answered at once, the waiting step carried to its end
+        // first, as the close box is.
+        if (command == Command::Exit) {
+            close();
+        } else {
+            Arm(session_.Command(static_cast<int>(command), NowTime()));
+        }
+    };
+    choices.task = [this](int task) { Arm(session_.Command(task, NowTime())); };
+    choices.keyRepeat = [this](bool own, int delay, int interval) {
+        SetKeyRepeat(own, delay, interval);
+    };
+    choices.symbols = [this](bool on) { SetSymbols(on); };
+    choices.language = [this](const std::string& language) { SetLanguage(language); };
+    actions_ = BuildMenus(*this, menuBar, *texts_, comfort_, *placement_, std::move(choices));
+    ApplyBindings(actions_, router_->Bindings(), settings());
     layout->setMenuBar(menuBar);
-    BuildReplayBar();
+    ReplayBar::Window forBar;
+    forBar.now = &MainWindow::NowTime;
+    forBar.arm = [this](Wake wake) { Arm(wake); };
+    forBar.redraw = [this] {
+        FormPaint();
+        for (size_t i = 0; i < 4; ++i) {
+            const auto counter = static_cast<Counter>(i);
+            SetCounterText(counter, game().counters().Text(counter));
+        }
+        Flush();
+    };
+    forBar.stop = [this] { RunMenuCommand(Command::Stop); };
+    replayBar_ = new ReplayBar(session_, std::move(forBar), *texts_, this);
     layout->addWidget(replayBar_);
     BuildClientArea();
     layout->addWidget(area_.area);
@@ -141,7 +122,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::FormCreate() {
-    // Every event the application takes from its queue passes AppMessage first.
+    // Every event the application takes from its queue passes the window's hook first.
     qApp->installEventFilter(this);
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -151,8 +132,6 @@ void MainWindow::FormCreate() {
                     ApplicationActivated(active);
                 }
             });
-    // A screen that goes away may take the window with it.
-    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { KeepOnScreenSoon(); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         // The session is ending: close as Exit does, so the position is saved.
         CloseWithoutQuestions();
@@ -166,47 +145,25 @@ void MainWindow::FormCreate() {
         }
     });
 
-    session_.SetRecordSink(this);
+    session_.SetRecordSink(&records_);
     session_.Initialise(NowTime());
     setWindowTitle(TitleText(game().State()));
     UpdateCommandStates();
-    BuildTrayMenu();
+    tray_ = BuildTray(*this, *texts_, [this] {
+        Arm(session_.Event(GameEvent{GameEvent::Kind::SysCommand, kSysCmdCentre}, NowTime()));
+    });
 
-    PlaceWindow();
+    placement_->PlaceAtStart();
     LoadOptions(*store_, settings());
     ReplaceMissingSoundFiles(settings());
 
     tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), comfort_.symbols);
     session_.ResetBoard();
-    FitZoomToScreen();
-}
-
-void MainWindow::PlaceWindow() {
-    // Centred by default, for the window's designed size: the default well plus the menu, at
-    // the zoom it will be shown at there.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const ZoomedWindow designed = ZoomExtent({8, 25});
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const int z = ZoomToShow(comfort_.zoom, designed, area.width(), area.height());
-    const Rect centred =
-        CentredIn({screen.x(), screen.y(), screen.width(), screen.height()},
-                  designed.clientWidth * z, designed.clientHeight * z + designed.fixedHeight);
-    // Where the window system places windows itself (native Wayland), the stored place is
-    // neither used nor overwritten with a position that cannot be known.
-    if (!PlatformPlacesWindows(QGuiApplication::platformName())) {
-        return;
-    }
-    const WindowPosition pos = ReadWindowPosition(*store_, centred.top, centred.left);
-    placedAt_ = QPoint(pos.Left, pos.Top);
-    move(*placedAt_);
+    placement_->FitZoomToScreen();
 }
 
 void MainWindow::OpenDevices() {
-    if (!player_ && openSound_) {
-        player_ = openSound_();
-        player_->SetVolume(comfort_.volume);
-        effects_ = std::make_unique<SoundEffects>(*player_);
-    }
+    sound_.Open(comfort_.volume);
     if (!joystick_) {
         joystick_ = std::make_unique<JoystickPoller>(
             [this](int32_t buttons, uint16_t x, uint16_t y) { PadInput(buttons, x, y); });
@@ -215,112 +172,6 @@ void MainWindow::OpenDevices() {
         connect(joystick_.get(), &JoystickPoller::Attached, this, &MainWindow::PrepareSound);
         joystick_->Open();
     }
-}
-
-void MainWindow::BuildMenu(QMenuBar* menuBar) {
-    QMenu* menus[2] = {menuBar->addMenu(QString()), menuBar->addMenu(QString())};
-    texts_->Set([menus] {
-        menus[0]->setTitle(tr("ゲーム(&G)"));
-        menus[1]->setTitle(tr("設定等(&S)"));
-    });
-    for (const MenuEntry& entry : kMenu) {
-        QMenu* menu = menus[entry.menu];
-        if (entry.separatorBefore) {
-            menu->addSeparator();
-        }
-        QAction* action = menu->addAction(QString());
-        texts_->Set([action, text = entry.text] { action->setText(tr(text)); });
-        action->setShortcut(QKeySequence(entry.shortcut));
-        addAction(action);
-        const Command command = entry.command;
-        connect(action, &QAction::triggered, this, [this, command] {
-            // Exit is a close request: it is answered at once, the waiting step carried to
-            // its end first, as the close box is.
-            if (command == Command::Exit) {
-                close();
-                return;
-            }
-            Arm(session_.Command(static_cast<int>(command), NowTime()));
-        });
-        actions_[static_cast<size_t>(command)] = action;
-        if (command == Command::Settings) {
-            BuildComfortMenu(menu);
-            BuildLanguageMenu(menu);
-        }
-    }
-}
-
-void MainWindow::BuildComfortMenu(QMenu* menu) {
-    // Checkable choices, one of a group at a time, each acting through choose(value).
-    const auto choices = [this](QMenu* submenu, const auto& values, int current, const char* format,
-                                auto choose) {
-        auto* group = new QActionGroup(submenu);
-        for (const int value : values) {
-            QAction* action = submenu->addAction(QString());
-            texts_->Set([action, format, value] { action->setText(tr(format).arg(value)); });
-            action->setCheckable(true);
-            action->setChecked(value == current);
-            group->addAction(action);
-            connect(action, &QAction::triggered, this, [choose, value] { choose(value); });
-        }
-        return group;
-    };
-    QMenu* zoom = menu->addMenu(QString());
-    texts_->Set([zoom] { zoom->setTitle(tr("表示の大きさ(&Z)")); });
-    choices(zoom, kZooms, zoom_, QT_TR_NOOP("%1倍"), [this](int z) { SetZoom(z); });
-    // A greyed zoom says why it cannot be chosen.
-    zoom->setToolTipsVisible(true);
-    connect(zoom, &QMenu::aboutToShow, this, &MainWindow::UpdateZoomChoices);
-    const QList<QAction*> zooms = zoom->actions();
-    for (int i = 0; i < zooms.size(); ++i) {
-        zooms[i]->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)));
-        addAction(zooms[i]);
-        zoomActions_[static_cast<size_t>(i)] = zooms[i];
-    }
-
-    QMenu* repeat = menu->addMenu(QString());
-    texts_->Set([repeat] { repeat->setTitle(tr("キーリピート(&R)")); });
-    auto* kind = new QActionGroup(repeat);
-    for (const bool own : {false, true}) {
-        QAction* action = repeat->addAction(QString());
-        texts_->Set([action, own] {
-            action->setText(own ? tr("ゲームのリピート") : tr("デスクトップのリピート"));
-        });
-        action->setCheckable(true);
-        action->setChecked(own == comfort_.ownRepeat);
-        kind->addAction(action);
-        connect(action, &QAction::triggered, this, [this, own] {
-            SetKeyRepeat(own, comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
-        });
-    }
-    repeat->addSeparator();
-    QMenu* delay = repeat->addMenu(QString());
-    texts_->Set([delay] { delay->setTitle(tr("リピートまで(&D)")); });
-    choices(delay, kRepeatDelays, comfort_.repeatDelayMs, QT_TR_NOOP("%1 ms"),
-            [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, ms, comfort_.repeatIntervalMs); });
-    QMenu* interval = repeat->addMenu(QString());
-    texts_->Set([interval] { interval->setTitle(tr("リピート間隔(&I)")); });
-    choices(interval, kRepeatIntervals, comfort_.repeatIntervalMs, QT_TR_NOOP("%1 ms"),
-            [this](int ms) { SetKeyRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, ms); });
-
-    QAction* symbols = menu->addAction(QString());
-    texts_->Set([symbols] { symbols->setText(tr("記号を表示(&M)")); });
-    symbols->setObjectName(QStringLiteral("symbolsAction"));
-    symbols->setCheckable(true);
-    symbols->setChecked(comfort_.symbols);
-    connect(symbols, &QAction::toggled, this, &MainWindow::SetSymbols);
-    QAction* volume = menu->addAction(QString());
-    texts_->Set([volume] { volume->setText(tr("音量(&V)...")); });
-    volume->setObjectName(QStringLiteral("volumeAction"));
-    connect(volume, &QAction::triggered, this, [this] {
-        // A dialog of the window's own: it waits, as the settings do, for a step to end.
-        Arm(session_.Command(kTaskChooseVolume, NowTime()));
-    });
-    QAction* bindings = menu->addAction(QString());
-    texts_->Set([bindings] { bindings->setText(tr("キー割り当て(&K)...")); });
-    bindings->setObjectName(QStringLiteral("bindingsAction"));
-    connect(bindings, &QAction::triggered, this,
-            [this] { Arm(session_.Command(kTaskBindKeys, NowTime())); });
 }
 
 void MainWindow::SetSymbols(bool on) {
@@ -334,9 +185,7 @@ void MainWindow::SetSymbols(bool on) {
 
 void MainWindow::SetVolume(int percent) {
     comfort_.volume = std::clamp(percent, kMinVolume, kMaxVolume);
-    if (player_) {
-        player_->SetVolume(comfort_.volume);
-    }
+    sound_.SetVolume(comfort_.volume);
     SaveComfortOptions(*store_, comfort_);
 }
 
@@ -348,41 +197,10 @@ void MainWindow::ChooseVolume() {
     }
     const int before = comfort_.volume;
     VolumeDialog dialog(
-        before,
-        [this](int percent) {
-            if (player_) {
-                player_->SetVolume(percent);
-                if (effects_ && settings().Sound) {
-                    effects_->Play(settings(), SoundEffect::Erase);
-                }
-            }
-        },
-        this);
+        before, [this](int percent) { sound_.Try(percent, settings()); }, this);
     bool accepted = false;
     RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
     SetVolume(accepted ? dialog.Percent() : before);
-}
-
-void MainWindow::BuildLanguageMenu(QMenu* menu) {
-    QMenu* languages = menu->addMenu(QString());
-    texts_->Set([languages] { languages->setTitle(tr("言語(&L)")); });
-    auto* group = new QActionGroup(languages);
-    // Each language's own name, the same in every language, so that a player lost in a
-    // language they cannot read finds theirs.
-    const std::pair<std::string, const char*> choices[] = {
-        {"", nullptr}, {"ja", "日本語(&J)"}, {"en", "&English"}};
-    for (const auto& [language, name] : choices) {
-        QAction* action = languages->addAction(QString::fromUtf8(name != nullptr ? name : ""));
-        if (name == nullptr) {
-            texts_->Set([action] { action->setText(tr("システムに従う(&S)")); });
-            languages->addSeparator();
-        }
-        action->setCheckable(true);
-        action->setChecked(language == comfort_.language);
-        group->addAction(action);
-        connect(action, &QAction::triggered, this,
-                [this, chosen = language] { SetLanguage(chosen); });
-    }
 }
 
 void MainWindow::SetLanguage(const std::string& language) {
@@ -398,51 +216,16 @@ void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
     comfort_.ownRepeat = own;
     comfort_.repeatDelayMs = delayMs;
     comfort_.repeatIntervalMs = intervalMs;
-    repeater_->ReleaseAll();
-    repeater_->SetPace(delayMs, intervalMs);
+    router_->SetRepeat(own, delayMs, intervalMs);
     SaveComfortOptions(*store_, comfort_);
 }
 
 void MainWindow::BuildClientArea() {
-    area_ = BuildClientAreaWidgets(new QWidget(this), zoom_);
-    const char* labelTexts[4] = {QT_TR_NOOP("得点"), QT_TR_NOOP("消し"), QT_TR_NOOP("総数"),
-                                 QT_TR_NOOP("連鎖")};
+    area_ = BuildClientAreaWidgets(new QWidget(this), placement_->Zoom());
+    NameClientAreaWidgets(area_, *texts_);
     for (size_t i = 0; i < 4; ++i) {
-        QLabel* label = area_.labels[i];
-        texts_->Set([label, text = labelTexts[i]] {
-            // A translation longer than the designed box widens it to the right; the source
-            // texts keep the designed size.
-            const QString shown = tr(text);
-            label->setText(shown);
-            label->setMinimumWidth(shown == QString::fromUtf8(text)
-                                       ? 0
-                                       : label->fontMetrics().horizontalAdvance(shown));
-        });
-        const auto counter = static_cast<Counter>(i);
-        area_.boxes[i]->setObjectName(CounterName(counter));
-        area_.boxes[i]->setText(QString::fromStdString(game().counters().Text(counter)));
+        SetCounterText(static_cast<Counter>(i), game().counters().Text(static_cast<Counter>(i)));
     }
-}
-
-QWidget* MainWindow::counterPanel() const {
-    return area_.panel;
-}
-
-void MainWindow::BuildTrayMenu() {
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
-        return;
-    }
-    trayMenu_ = new QMenu(this);
-    trayMenu_->addSeparator();
-    QAction* centre = trayMenu_->addAction(QString());
-    texts_->Set([centre] { centre->setText(tr("画面中央へ移動(&D)")); });
-    connect(centre, &QAction::triggered, this, [this] {
-        Arm(session_.Event(GameEvent{GameEvent::Kind::SysCommand, kSysCmdCentre}, NowTime()));
-    });
-    tray_ = new QSystemTrayIcon(QIcon(QPixmap::fromImage(LoadTileImage("APG"))), this);
-    tray_->setToolTip(QString::fromUtf8(kApplicationTitle.data(), kApplicationTitle.size()));
-    tray_->setContextMenu(trayMenu_);
-    tray_->show();
 }
 
 void MainWindow::RunMenuCommand(Command command) {
@@ -464,7 +247,7 @@ void MainWindow::RunMenuCommand(Command command) {
             break;
         case MenuEffect::PauseReplay:
             Arm(outcome.wake);
-            ShowReplayPause();
+            replayBar_->ShowPause();
             break;
         case MenuEffect::Close:
             close();
@@ -493,7 +276,7 @@ void MainWindow::UpdateCommandStates() {
 
 void MainWindow::ApplicationActivated(bool active) {
     if (!active) {
-        repeater_->ReleaseAll();  // the keys' releases go to another program now
+        router_->ReleaseAll();  // the keys' releases go to another program now
     }
     // A replay brings the recorded game's own activations: the session lets these go.
     Arm(session_.Event(
@@ -553,12 +336,12 @@ void MainWindow::FormClose() {
     // A step that waits is carried to its end first, so the game is left whole; a replay
     // stops, and the record of a game under way ends as "exit".
     closed_ = true;
+    router_->Close();
     session_.Close();
     resumeTimer_.stop();
     timer1_.SetEnabled(false);
-    std::string failure;  // Top first, then Left; a store that cannot be used is forgotten
-    if (PlatformPlacesWindows(QGuiApplication::platformName()) &&
-        !SaveWindowPosition(*store_, y(), x(), &failure) && !failure.empty() && !quietClose_) {
+    std::string failure;
+    if (!placement_->SavePlace(&failure) && !failure.empty() && !quietClose_) {
         // The player closed the window: they are told there that the file was kept as it was.
         CenteredMessageDlg(
             this, tr("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
@@ -572,36 +355,19 @@ void MainWindow::FormClose() {
     }
 }
 
-namespace {
-
-// The menu's commands that the player may bind, and their actions.
-constexpr std::pair<Command, BindableAction> kBindableCommands[] = {
-    {Command::Start, BindableAction::Start},
-    {Command::Stop, BindableAction::Stop},
-    {Command::Pause, BindableAction::Pause},
-};
-
-}  // namespace
-
-void MainWindow::ApplyBindings() {
-    for (const auto& [command, bindable] : kBindableCommands) {
-        action(command)->setShortcuts(MenuShortcuts(bindable, bindings_, settings()));
-    }
-    // A key held now may mean something else once it comes up.
-    repeater_->ReleaseAll();
-}
-
 void MainWindow::ChooseBindings() {
     // As the sound level: the dialog takes the keys, so a game under way waits paused.
     if (game().State() == GameState::Playing && !Replaying()) {
         action(Command::Pause)->trigger();
     }
-    KeyBindingDialog dialog(bindings_, settings(), this);
+    KeyBindingDialog dialog(router_->Bindings(), settings(), this);
     bindingDialog_ = &dialog;
+    router_->CapturePad([&dialog](int32_t buttons) { dialog.PadButtons(buttons); });
     bool accepted = false;
     RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
+    router_->CapturePad(nullptr);
     bindingDialog_ = nullptr;
-    if (!accepted || dialog.Result() == bindings_) {
+    if (!accepted || dialog.Result() == router_->Bindings()) {
         return;
     }
     try {
@@ -615,60 +381,8 @@ void MainWindow::ChooseBindings() {
                                MessageType::Error, QMessageBox::Ok, 0);
         });
     }
-    bindings_ = dialog.Result();
-    ApplyBindings();
-}
-
-void MainWindow::BoundPlayInput(BindableAction bound, bool press, bool autoRepeat, bool ownRepeat) {
-    const int32_t code = ActionCodeOf(bound);
-    if (ownRepeat && Repeatable(ActionFromCode(code))) {
-        if (autoRepeat) {
-            return;
-        }
-        if (press) {
-            repeater_->Pressed(kBoundRepeatBase + code);
-        } else {
-            repeater_->Released(kBoundRepeatBase + code);
-        }
-    }
-    if (press) {
-        PlayerInput(InputMessage::BoundKey(code));
-    }
-}
-
-void MainWindow::PadInput(int32_t buttons, uint16_t x, uint16_t y) {
-    if (bindingDialog_) {
-        bindingDialog_->PadButtons(buttons);
-    }
-    PlayerInput(InputMessage::Joy(RuleButtons(buttons, bindings_), x, y));
-    const int32_t changed = buttons ^ padButtonsDown_;
-    padButtonsDown_ = buttons;
-    if (changed == 0 || closed_ || session_.Replaying()) {
-        return;
-    }
-    for (int number = 1; number <= kMaxPadButtons; ++number) {
-        const int32_t bit = 1 << (number - 1);
-        if ((changed & bit) == 0) {
-            continue;
-        }
-        const InputMeaning meaning = MeaningOf(BoundInput::Button(number), bindings_, settings());
-        if (meaning.kind != InputMeaning::Kind::Bound) {
-            continue;
-        }
-        const bool press = (buttons & bit) != 0;
-        if (IsPlayAction(meaning.action)) {
-            // A pad has no repeat of its own: a held button repeats at the game's pace.
-            BoundPlayInput(meaning.action, press, false, true);
-        } else if (press && QApplication::activeModalWidget() == nullptr &&
-                   QApplication::activePopupWidget() == nullptr) {
-            // As the menu's shortcut would, and only where it would.
-            for (const auto& [command, bindable] : kBindableCommands) {
-                if (bindable == meaning.action) {
-                    action(command)->trigger();
-                }
-            }
-        }
-    }
+    router_->SetBindings(dialog.Result());
+    ApplyBindings(actions_, router_->Bindings(), settings());
 }
 
 }  // namespace tumbix

@@ -1,11 +1,7 @@
-// MainWindow, the main window: the menu, the well, the preview, the counters, and the game's
-// states, input and drawing on the window thread.
+// MainWindow, the main window: the menus, the view the session draws on (the well, the preview,
+// the counters) and the dialogs, on the window thread.
 #pragma once
 
-#include <QDateTime>
-#include <QFile>
-#include <QFrame>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -16,59 +12,35 @@
 #include <memory>
 #include <optional>
 
-#include "app/input/key_bindings.h"
-#include "app/input/key_repeater.h"
-#include "app/input/keys_seen_down.h"
+#include "app/input/input_router.h"
 #include "app/picture/client_area.h"
 #include "app/picture/tile_canvas.h"
 #include "app/picture/tile_set.h"
 #include "app/window/comfort_options.h"
+#include "app/window/record_keeper.h"
+#include "app/window/replay_bar.h"
+#include "app/window/timer1_port.h"
+#include "app/window/window_menus.h"
+#include "app/window/window_placement.h"
 #include "core/game.h"
 #include "core/paint.h"
-#include "core/rect.h"
 #include "core/settings_record.h"
-#include "records/high_scores.h"
-#include "records/record_store.h"
-#include "session/menu_rule.h"
 #include "session/notice_guard.h"
-#include "session/record_sink.h"
 #include "session/session.h"
 #include "settings/settings_store.h"
-#include "sound/sound_player.h"
+#include "sound/sound_output.h"
 #include "timer/periodic_timer.h"
-#include "widgets/sunken_box.h"
 
 class QAction;
-class QActionGroup;
-class QComboBox;
-class QToolButton;
-class QMenuBar;
 class QMessageBox;
 class QSystemTrayIcon;
-class QMenu;
 
 namespace tumbix {
 
 class KeyBindingDialog;
-class EtchedPanel;
 class HighScoreWindow;
 class LiveTexts;
 class JoystickPoller;
-class SoundEffects;
-
-// Timer1 as the game sees it.
-class Timer1Port : public TimerPort {
-  public:
-    explicit Timer1Port(PeriodicTimer& timer) : timer_(timer) {}
-    bool Enabled() const override { return timer_.Enabled(); }
-    void SetEnabled(bool enabled) override { timer_.SetEnabled(enabled); }
-    uint32_t Interval() const override { return timer_.Interval(); }
-    void SetInterval(uint32_t milliseconds) override { timer_.SetInterval(milliseconds); }
-    uint32_t MaxPeriod() const override { return timer_.DeviceMaxPeriod(); }
-
-  private:
-    PeriodicTimer& timer_;
-};
 
 // What the window works with besides Qt: the program passes the real ones, tests their own.
 struct MainWindowServices {
@@ -86,20 +58,10 @@ struct MainWindowServices {
 // background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
 
-// The menu commands, as the session's menu rule numbers them.
-using Command = MenuCommand;
-// Tasks of the window's own that wait, as commands do, for a step or a dialog to end; numbered
-// apart from the commands, as the session hands both back.
-inline constexpr int kTaskChooseVolume = 100;
-inline constexpr int kTaskRepaint = 101;
-inline constexpr int kTaskBindKeys = 102;
-// The game's own repeat tells a held bound key by its action code above this, apart from the
-// table's virtual keys.
-inline constexpr int32_t kBoundRepeatBase = 0x10000;
-
-// The window is the session's front end: it draws and sounds what the session asks, turns Qt's
-// events into session calls with the time, and resumes the session from one timer.
-class MainWindow : public QWidget, private SessionView, private RecordSink, private PaintSurface {
+// The window is the session's front end: it draws and sounds what the session asks, hands Qt's
+// events to the session with the time, and resumes the session from one timer. Its placement,
+// its replay bar, its input and its records are classes of their own.
+class MainWindow : public QWidget, private SessionView, private PaintSurface {
     Q_OBJECT
   public:
     // Runs the start-up steps: hooks the application's events, rolls the piece after next,
@@ -122,14 +84,14 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void CloseWithoutQuestions();
     // Draws the well, the preview and the counters zoom (1 to 4) times as big; kept for the
     // next start. The menu offers only the zooms whose window fits the screen.
-    void SetZoom(int zoom);
+    void SetZoom(int zoom) { placement_->SetZoom(zoom); }
     // The zoom the window is shown at.
-    int Zoom() const { return zoom_; }
+    int Zoom() const { return placement_->Zoom(); }
     // The zoom the player chose and the store keeps (0 before any choice), which a smaller
     // screen may show smaller.
     int ChosenZoom() const { return comfort_.zoom; }
     // The zoom menu's choice for a zoom, 1 to 4.
-    QAction* zoomAction(int zoom) const { return zoomActions_[static_cast<size_t>(zoom - 1)]; }
+    QAction* zoomAction(int zoom) const { return placement_->ZoomAction(zoom); }
     // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
     void SetKeyRepeat(bool own, int delayMs, int intervalMs);
     // Draws each colour with a mark of its own (the symbol layer); kept for the next start.
@@ -147,11 +109,11 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void StartReplay(const QString& recordName, int speed);
     QWidget* replayBar() const { return replayBar_; }
     bool Replaying() const { return session_.Replaying(); }
-    // The file the game under way is recorded in (empty when none is).
     // One poll of the pad: the buttons the joystick rule reads go to the game as a joystick
     // message; bound buttons act as their actions as they go down.
-    void PadInput(int32_t buttons, uint16_t x, uint16_t y);
-    QString RecordPath() const { return recordFile_.isOpen() ? recordPath_ : QString(); }
+    void PadInput(int32_t buttons, uint16_t x, uint16_t y) { router_->Pad(buttons, x, y); }
+    // The file the game under way is recorded in (empty when none is).
+    QString RecordPath() const { return records_.OpenPath(); }
 
     QAction* action(Command command) const { return actions_[static_cast<size_t>(command)]; }
     Game& game() { return session_.game(); }
@@ -161,7 +123,7 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     TileCanvas* previewCanvas() const { return area_.preview; }
     QLineEdit* counterBox(Counter c) const { return area_.boxes[static_cast<size_t>(c)]; }
     QWidget* clientArea() const { return area_.area; }
-    QWidget* counterPanel() const;
+    QWidget* counterPanel() const { return area_.panel; }
     // A landing, bomb or game over is waiting for a pause, a sound or the notice.
     bool InStep() const { return session_.InStep(); }
 
@@ -184,48 +146,14 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
   private:
     void FormCreate();
     void FormClose();
-    void BuildMenu(QMenuBar* menuBar);
     void BuildClientArea();
-    void BuildTrayMenu();
-    void PlaceWindow();
-    void SettlePlacement();
-    // Moves the whole frame the least distance that puts it on the available area of its
-    // screen (soon, once the window system has caught up with the last change).
-    void KeepOnScreenSoon();
-    void KeepOnScreen();
-    // Places the client area's controls for the well's size at the zoom.
-    void PlaceControls();
-    // Shows the window at a zoom, the stored choice untouched.
-    void ShowZoom(int zoom);
-    // Shows the chosen zoom, or the largest that fits the window's screen when it does not.
-    void FitZoomToScreen();
-    // Greys the zooms whose window does not fit the screen, and checks the one shown.
-    void UpdateZoomChoices();
-    // The window's size at each zoom, for the well of this size.
-    ZoomedWindow ZoomExtent(Point wellSize) const;
-    // The area the window may cover: the available area of the screen it is on.
-    QRect AvailableArea() const;
-    void BuildComfortMenu(QMenu* menu);
-    // Escape, or a key whose stored action is Escape's: pause and minimise.
-    bool IsBossKey(int32_t vk) const;
-    // The key went to the main window itself, with no menu, popup or dialog open over it.
-    bool NothingOverTheWindow(const QObject* receiver) const;
     // The sound level dialog: the level is heard as it is tried, and Cancel takes it back.
     void ChooseVolume();
-    void BuildLanguageMenu(QMenu* menu);
-    // Whether a key's action is one the game's own repeat repeats: a move or a one-row drop.
-    bool Repeatable(int32_t vk) const;
-    static bool Repeatable(KeyAction action);
-    // The player's own keys: the menu's shortcuts follow them.
-    void ApplyBindings();
     // The key-binding dialog; what it sets acts at once and is stored.
     void ChooseBindings();
-    // A key or pad button bound to a play action went down (or up, for the game's repeat).
-    void BoundPlayInput(BindableAction action, bool press, bool autoRepeat, bool ownRepeat);
     void RunMenuCommand(Command command);
     // Greys the commands that cannot act in the current state, and offers the others.
     void UpdateCommandStates();
-    void AppMessage(QObject* receiver, QEvent* event);
     // Lets the sound output get ready before the first sound is asked for.
     void PrepareSound();
     void PlayerInput(const InputMessage& message);
@@ -236,22 +164,12 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     // --- The session ---
 
     // The time as the session takes it.
-    static Now NowTime();
+    static Now NowTime() { return ClockNow(); }
     // Resumes the session when it says: the one timer of its waits and a replay's pace.
     void Arm(Wake wake);
     void ResumeSession();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
-    // The bar of a replay's controls: pause, step back and forth by landing, pace, end. Shown
-    // above the well only while a replay runs, so that the window is as specified otherwise.
-    void BuildReplayBar();
-    // A key on the main window during a replay: P, Right, Left, 1, 2, 4, S, Escape.
-    bool ReplayKey(int qtKey);
-    void PauseReplay(bool paused);
-    // The bar and the title show whether the replay is paused.
-    void ShowReplayPause();
-    void StepReplay(int direction);
-    void SetReplaySpeed(int speed);
     // The replay is over and its notice read (or it was stopped): back to the table.
     void LeaveReplay(bool complete);
 
@@ -274,13 +192,6 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void ReplayEnded(bool complete) override;
     void ReportError(const std::string& message) override;
 
-    // RecordSink: the record of the game under way is a file of the games folder.
-    std::optional<std::string> Open() override;
-    void Append(std::string_view text, bool flush) override;
-    std::string LocalTime() override;
-    std::string Bindings() override;
-    void Close(const GameSummary& summary, std::string_view how) override;
-
     // PaintSurface
     void FillWellBlack() override;
     void FillPreviewBlack() override;
@@ -293,54 +204,28 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
 
     LiveTexts* texts_ = nullptr;  // the window's texts, set again when the language changes
     ClientAreaWidgets area_;      // the well, the preview, the counters and the sunken box
-    std::array<QAction*, 8> actions_{};
+    MenuActions actions_{};
     ComfortOptions comfort_;
-    int zoom_ = 1;  // the zoom shown
-    std::array<QAction*, 4> zoomActions_{};
-    KeyRepeater* repeater_ = nullptr;
-    Point wellSize_{8, 25};  // in cells, as the last board reset fitted the layout
-    QMenu* trayMenu_ = nullptr;
-    QPointer<HighScoreWindow> highScores_;  // the one high-score table, while it is open
+    WindowPlacement* placement_ = nullptr;
+    InputRouter* router_ = nullptr;
+    ReplayBar* replayBar_ = nullptr;
+    QString replayRecord_;  // the record a replay plays
+    RecordKeeper records_;  // the record of the game under way and the high-score table
+    QPointer<HighScoreWindow> highScores_;      // the one high-score table, while it is open
+    QPointer<KeyBindingDialog> bindingDialog_;  // while it is open: it captures pad buttons
     QSystemTrayIcon* tray_ = nullptr;
 
-    std::function<std::unique_ptr<SoundPlayer>()> openSound_;
-    std::unique_ptr<SoundPlayer> player_;
-    std::unique_ptr<SoundEffects> effects_;
+    SoundOutput sound_;
     std::unique_ptr<JoystickPoller> joystick_;
 
     // The one timer that resumes the session, and the notice it may wait for.
     QTimer resumeTimer_;
-    bool soundPrepared_ = false;
     QPointer<QMessageBox> notice_;
-
-    // A replay's controls and what it replays.
-    QWidget* replayBar_ = nullptr;
-    QToolButton* replayPause_ = nullptr;
-    QToolButton* replayBack_ = nullptr;
-    QToolButton* replayForward_ = nullptr;
-    QComboBox* replaySpeed_ = nullptr;
-    QString replayRecord_;
-
-    // The record of the game under way.
-    RecordStore records_;
-    QFile recordFile_;
-    QString recordPath_;  // the open record's path (a file opened by descriptor has no name)
-    bool recordWriteFailed_ = false;
-    KeysSeenDown keysSeen_;
-    KeyBindings bindings_;
-    KeysSeenDown boundKeysSeen_;  // by the bound key's Qt code
-    int32_t padButtonsDown_ = 0;
-    QPointer<KeyBindingDialog> bindingDialog_;  // while it is open: it captures pad buttons
-    QDateTime recordStarted_;
 
     std::atomic<bool> tickPosted_{false};
     bool closed_ = false;
     bool quietClose_ = false;  // no message box at the close: nobody is there to read it
     bool active_ = false;
-    bool keepOnScreenPending_ = true;  // a frame check is due: at start, after a fit
-    bool zoomFitsFrame_ = false;       // the zoom shown was fitted with the window's frame
-    // Where the window's frame was placed at start, until the window manager's frame is known.
-    std::optional<QPoint> placedAt_;
 };
 
 }  // namespace tumbix

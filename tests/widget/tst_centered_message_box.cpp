@@ -61,6 +61,7 @@ class TestCenteredMessageBox : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
     void customBoxHasTheApplicationTitleAndNoIcon();
     void warningBoxHasItsCaptionAndIcon();
     void resultOfAButtonBeyond16Bits();
@@ -69,6 +70,11 @@ class TestCenteredMessageBox : public QObject {
     void boxIsDestroyedAndMadeAnewEachTime();
     void nullFormCentresOnTheScreen();
 };
+
+void TestCenteredMessageBox::initTestCase() {
+    // As the program does before its first box.
+    SetCustomMessageTitle(QStringLiteral("Tumbix"));
+}
 
 void TestCenteredMessageBox::customBoxHasTheApplicationTitleAndNoIcon() {
     QWidget form;

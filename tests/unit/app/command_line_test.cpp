@@ -153,12 +153,3 @@ TEST_F(DisplayCheck, AListPassesWhenOnePlatformCanBeReached) {
 
 }  // namespace
 }  // namespace tumbix
-
-TEST(CommandLine, WindowPositionsAreKeptWhereThePlatformPlacesWindows) {
-    for (const char* platform : {"xcb", "offscreen", "minimal"}) {
-        EXPECT_TRUE(tumbix::PlatformPlacesWindows(platform)) << platform;
-    }
-    for (const char* platform : {"wayland", "wayland-egl", "wayland-brcm"}) {
-        EXPECT_FALSE(tumbix::PlatformPlacesWindows(platform)) << platform;
-    }
-}

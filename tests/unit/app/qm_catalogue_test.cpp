@@ -1,7 +1,7 @@
 // A compiled catalogue of texts is checked before Qt reads it: the program's own passes, a
 // damaged one is refused with its fault, and whatever passes can be read and looked up in
 // without reading outside it.
-#include "app/startup/qm_catalogue.h"
+#include "app/language/qm_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The choice of the texts' language (stored choice, desktop's list, installed catalogues), the
 // help text in that language, and the stored choice read back.
-#include "app/startup/ui_language.h"
+#include "app/language/ui_language.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "app/startup/data_paths.h"
+#include "app/language/data_paths.h"
 #include "app/window/comfort_options.h"
 #include "settings/settings_store.h"
 #include "tests/unit/settings/store_fixture.h"

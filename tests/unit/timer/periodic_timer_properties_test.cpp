@@ -1,8 +1,10 @@
-// PeriodicTimer's writer rules, its four messages and the balance of its period requests.
+// PeriodicTimer's writer rules, its four refusals and the balance of its period requests.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -25,14 +27,27 @@ void ExpectBalanced(const RecordingTimerDevice& device) {
     EXPECT_EQ(Sorted(device.Begun()), Sorted(device.Ended()));
 }
 
+// What a writer raised: the failure and its three numbers.
+struct Raised {
+    TimerFailure failure;
+    uint32_t value;
+    uint32_t least;
+    uint32_t most;
+    bool operator==(const Raised&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Raised& r) {
+    return out << static_cast<int>(r.failure) << ' ' << r.value << ' ' << r.least << ".." << r.most;
+}
+
 template <class Error, class Write>
-std::string MessageOf(Write write) {
+std::optional<Raised> RaisedBy(Write write) {
     try {
         write();
     } catch (const Error& e) {
-        return e.Message();
+        return Raised{e.Failure(), e.Value(), e.Least(), e.Most()};
     }
-    return "(nothing raised)";
+    return std::nullopt;
 }
 
 struct MMTimerWriters : ::testing::Test {
@@ -54,11 +69,11 @@ TEST_F(MMTimerWriters, NewTimerIsEnabledWithDefaultsButRunsNoEvent) {
 }
 
 TEST_F(MMTimerWriters, IntervalOutsideTheDeviceRangeIsRefusedWithBothLimits) {
-    const std::string message = "Intervalの値がタイマ・デバイスの能力を超えています　（5 ～ 5000）";
     timer.SetInterval(700);  // also sets Resolution 700
     for (uint32_t bad : {0u, 4u, 5001u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(MessageOf<Exception>([&] { timer.SetInterval(bad); }), message);
+        EXPECT_EQ(RaisedBy<Exception>([&] { timer.SetInterval(bad); }),
+                  (Raised{TimerFailure::IntervalOutOfRange, bad, 5, 5000}));
         EXPECT_EQ(timer.Interval(), 700u);
         EXPECT_EQ(timer.Resolution(), 700u);
     }
@@ -71,15 +86,15 @@ TEST_F(MMTimerWriters, IntervalOutsideTheDeviceRangeIsRefusedWithBothLimits) {
 
 TEST_F(MMTimerWriters, ResolutionRangeIsCheckedBeforeTheInterval) {
     timer.SetInterval(100);
-    const std::string range = "Resolutionの値がタイマ・デバイスの能力を超えています　（5 ～ 5000）";
-    const std::string above = "Resolutionの値がIntervalの値を超えています　（100）";
-    struct Case {
-        uint32_t value;
-        std::string message;
+    const auto range = [](uint32_t v) {
+        return Raised{TimerFailure::ResolutionOutOfRange, v, 5, 5000};
     };
-    for (const Case& c : {Case{4, range}, Case{5001, range}, Case{101, above}, Case{5000, above}}) {
-        SCOPED_TRACE(c.value);
-        EXPECT_EQ(MessageOf<Exception>([&] { timer.SetResolution(c.value); }), c.message);
+    const auto above = [](uint32_t v) {
+        return Raised{TimerFailure::ResolutionAboveInterval, v, 5, 100};
+    };
+    for (const Raised& expected : {range(4), range(5001), above(101), above(5000)}) {
+        SCOPED_TRACE(expected.value);
+        EXPECT_EQ(RaisedBy<Exception>([&] { timer.SetResolution(expected.value); }), expected);
         EXPECT_EQ(timer.Resolution(), 100u);
         EXPECT_EQ(timer.Interval(), 100u);
     }
@@ -88,11 +103,11 @@ TEST_F(MMTimerWriters, ResolutionRangeIsCheckedBeforeTheInterval) {
     EXPECT_EQ(timer.Resolution(), 5u);
 }
 
-TEST(MMTimerMessages, LimitsAreFormattedAsSignedDecimals) {
+TEST(MMTimerMessages, LimitsAreTheDevicesOwnUpToItsLargestPeriod) {
     auto device = std::make_shared<RecordingTimerDevice>(PeriodRange{1, 0xFFFFFFFFu});
     PeriodicTimer timer(device);
-    EXPECT_EQ(MessageOf<Exception>([&] { timer.SetInterval(0); }),
-              "Intervalの値がタイマ・デバイスの能力を超えています　（1 ～ -1）");
+    EXPECT_EQ(RaisedBy<Exception>([&] { timer.SetInterval(0); }),
+              (Raised{TimerFailure::IntervalOutOfRange, 0, 1, 0xFFFFFFFFu}));
 }
 
 TEST_F(MMTimerWriters, IntervalWhileStoppedIsStoredWithoutAnEvent) {
@@ -167,9 +182,8 @@ TEST_F(MMTimerWriters, NewIntervalOrResolutionRecreatesARunningEvent) {
 
 TEST_F(MMTimerWriters, FailedEventRaisesOutOfResourcesAndLeavesTheTimerStopped) {
     device->failSetEvent = true;
-    const std::string message =
-        "timeSetEvent関数の戻り値が０です。タイマ・イベントＩＤを取得できません";
-    EXPECT_EQ(MessageOf<EOutOfResources>([&] { timer.SetOnTimer(kIdle); }), message);
+    const Raised noEvent{TimerFailure::NoEvent, 0, 0, 0};
+    EXPECT_EQ(RaisedBy<EOutOfResources>([&] { timer.SetOnTimer(kIdle); }), noEvent);
     EXPECT_TRUE(timer.OnTimer());
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(timer.TimerId(), 0u);
@@ -182,7 +196,7 @@ TEST_F(MMTimerWriters, FailedEventRaisesOutOfResourcesAndLeavesTheTimerStopped) 
     timer.SetEnabled(true);
     ASSERT_NE(timer.TimerId(), 0u);
     device->failSetEvent = true;
-    EXPECT_EQ(MessageOf<Exception>([&] { timer.SetInterval(300); }), message);
+    EXPECT_EQ(RaisedBy<EOutOfResources>([&] { timer.SetInterval(300); }), noEvent);
     EXPECT_EQ(timer.Interval(), 300u);
     EXPECT_EQ(timer.TimerId(), 0u);
     ExpectBalanced(*device);

@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "app/dialogs/help_window.h"
-#include "app/startup/data_paths.h"
+#include "app/language/data_paths.h"
 #include "core/game_state.h"
 #include "tests/support/pipe_watch.h"
 #include "tests/widget/app/window_fixture.h"

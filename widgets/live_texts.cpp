@@ -1,5 +1,5 @@
 // LiveTexts: setting a window's texts again when the language changes.
-#include "app/window/live_texts.h"
+#include "widgets/live_texts.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // Checking a compiled catalogue of texts before Qt reads it.
-#include "app/startup/qm_catalogue.h"
+#include "app/language/qm_catalogue.h"
 
 #include <QtEndian>
 #include <cstdint>

@@ -1,5 +1,5 @@
 // Choosing the language of the program's texts and installing its catalogues.
-#include "app/startup/ui_language.h"
+#include "app/language/ui_language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,8 +10,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/startup/data_paths.h"
-#include "app/startup/qm_catalogue.h"
+#include "app/language/data_paths.h"
+#include "app/language/qm_catalogue.h"
 #include "files/bounded_file.h"
 #include "resources/message_format.h"
 #include "resources/string_table.h"

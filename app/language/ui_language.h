@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/startup/data_paths.h"
+#include "app/language/data_paths.h"
 
 namespace tumbix {
 

@@ -1,5 +1,5 @@
 // Where the program finds the files it reads at run time.
-#include "app/startup/data_paths.h"
+#include "app/language/data_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

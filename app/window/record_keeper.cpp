@@ -1,0 +1,106 @@
+// RecordKeeper: writing the record as the game goes, entering the table at its end, reading a
+// record back for a replay.
+#include "app/window/record_keeper.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace tumbix {
+
+namespace {
+
+QString DateText(const QDateTime& time) {
+    return time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
+
+}  // namespace
+
+RecordKeeper::RecordKeeper(QString folder, std::function<std::string()> bindings,
+                           std::function<void(size_t rank)> entered)
+    : store_(std::move(folder)), bindings_(std::move(bindings)), entered_(std::move(entered)) {}
+
+std::optional<std::string> RecordKeeper::Open() {
+    if (!store_.Usable()) {
+        return std::nullopt;  // no data folder to keep records in
+    }
+    started_ = QDateTime::currentDateTime();
+    QString path;
+    std::string why;
+    const int fd = store_.CreateRecord(started_, &path, &why);
+    path_ = path;
+    // Unbuffered: a write that fails (a full disk) says so at once, where it is checked.
+    if (fd < 0 || !file_.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                              QFileDevice::AutoCloseHandle)) {
+        std::fprintf(stderr,
+                     "tumbix: cannot write the game record %s (%s); the game goes "
+                     "unrecorded\n",
+                     qPrintable(path), why.c_str());
+        return std::nullopt;
+    }
+    writeFailed_ = false;
+    return DateText(started_).toStdString();
+}
+
+void RecordKeeper::Append(std::string_view text, bool) {
+    // Each write reaches the file at once, so a crash still leaves the game up to here.
+    if (file_.isOpen() && !writeFailed_ &&
+        file_.write(text.data(), static_cast<qint64>(text.size())) !=
+            static_cast<qint64>(text.size())) {
+        writeFailed_ = true;  // told once; the game goes on
+        std::fprintf(stderr, "tumbix: the game record %s could not be written (%s)\n",
+                     qPrintable(path_), qPrintable(file_.errorString()));
+    }
+}
+
+std::string RecordKeeper::LocalTime() {
+    return DateText(QDateTime::currentDateTime()).toStdString();
+}
+
+void RecordKeeper::Close(const GameSummary& summary, std::string_view how) {
+    const QString name = QFileInfo(path_).fileName();
+    file_.close();
+
+    std::vector<HighScore> table = store_.LoadHighScores();
+    std::optional<size_t> rank;
+    if (how == "game over") {
+        rank =
+            EnterHighScore(table, {summary, DateText(started_).toStdString(), name.toStdString()});
+        std::string why;
+        if (rank && !store_.SaveHighScores(table, &why)) {
+            std::fprintf(stderr,
+                         "tumbix: the high-score table was not saved and is kept as it was: "
+                         "%s\n",
+                         why.c_str());
+        }
+    }
+    store_.Prune(table);
+    if (rank) {
+        entered_(*rank);
+    }
+}
+
+std::optional<ReplayScript> RecordKeeper::ReadReplay(const QString& name, std::string* why) const {
+    const std::optional<std::string> text = store_.ReadRecordText(name.toStdString(), why);
+    if (!text) {
+        return std::nullopt;
+    }
+    try {
+        return ReadRecord(*text);
+    } catch (const ScriptError& e) {
+        *why = "line " + std::to_string(e.line()) + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<size_t> RecordKeeper::RowOf(const QString& name) const {
+    const std::vector<HighScore> table = store_.LoadHighScores();
+    std::optional<size_t> row;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (QString::fromStdString(table[i].record) == name) {
+            row = i;
+        }
+    }
+    return row;
+}
+
+}  // namespace tumbix

@@ -1,0 +1,50 @@
+// RecordKeeper: the record of the game under way as a file of the games folder, and the
+// high-score table it enters at its end.
+#pragma once
+
+#include <QDateTime>
+#include <QFile>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "records/record_reader.h"
+#include "records/record_store.h"
+#include "session/record_sink.h"
+
+namespace tumbix {
+
+class RecordKeeper : public RecordSink {
+  public:
+    // folder: the per-user data folder; bindings: the player's own keys as a record's header
+    // tells them; entered: a game over entered the table at this rank.
+    RecordKeeper(QString folder, std::function<std::string()> bindings,
+                 std::function<void(size_t rank)> entered);
+
+    const RecordStore& Store() const { return store_; }
+    // The file the game under way is recorded in (empty when none is).
+    QString OpenPath() const { return file_.isOpen() ? path_ : QString(); }
+    // A record of the games folder read for a replay; nothing, with why, when it cannot be.
+    std::optional<ReplayScript> ReadReplay(const QString& name, std::string* why) const;
+    // The table's row of the game kept in this record, if it has one.
+    std::optional<size_t> RowOf(const QString& name) const;
+
+    // RecordSink
+    std::optional<std::string> Open() override;
+    void Append(std::string_view text, bool flush) override;
+    std::string LocalTime() override;
+    std::string Bindings() override { return bindings_(); }
+    void Close(const GameSummary& summary, std::string_view how) override;
+
+  private:
+    RecordStore store_;
+    std::function<std::string()> bindings_;
+    std::function<void(size_t)> entered_;
+    QFile file_;
+    QString path_;  // the open record's path (a file opened by descriptor has no name)
+    bool writeFailed_ = false;
+    QDateTime started_;
+};
+
+}  // namespace tumbix
