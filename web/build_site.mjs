@@ -3,7 +3,7 @@
 // usage: node build_site.mjs SITE PAGE_DIR MODULE_DIR GENERATED_DIR TRANSLATIONS_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { readTranslations } from "./translations.mjs";
+import { readContextTranslations, readTranslations } from "./translations.mjs";
 
 const [site, pageDir, moduleDir, generatedDir, translationsDir] = process.argv.slice(2);
 if (!translationsDir) {
@@ -81,7 +81,7 @@ for (const name of fs.readdirSync(path.join(generatedDir, "sounds"))) {
 }
 copy(path.join(path.dirname(translationsDir), "Tumbix.txt"), "Tumbix.txt");
 
-const texts = readTranslations(translationsDir);
+const texts = { ...readTranslations(translationsDir), ...readContextTranslations(translationsDir) };
 fs.writeFileSync(path.join(site, "texts.js"),
   "// The page's English texts, taken from the translations at build time.\n" +
   "window.TUMBIX_TEXTS = " + JSON.stringify(texts, null, 0) + ";\n");

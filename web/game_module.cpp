@@ -95,11 +95,15 @@ std::string JsonText(std::string_view text) {
     return out + '"';
 }
 
-// The source texts, as a JSON array.
+// A dialog text as the page's catalogue looks it up: its context and source text.
+std::string TextJson(const OptionText& text) {
+    return "{\"context\":" + JsonText(text.context) + ",\"source\":" + JsonText(text.source) + '}';
+}
+
 std::string TextsJson(std::span<const OptionText> texts) {
     std::string out = "[";
     for (const OptionText& text : texts) {
-        out += (out.size() > 1 ? "," : "") + JsonText(text.source);
+        out += (out.size() > 1 ? "," : "") + TextJson(text);
     }
     return out + ']';
 }
@@ -277,9 +281,8 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_options() {
     for (const StoredOption& option : StoredOptions()) {
         out += out.size() > 1 ? ",{" : "{";
         out += "\"section\":" + JsonText(option.section) + ",\"key\":" + JsonText(option.key) +
-               ",\"field\":" + JsonText(option.field) +
-               ",\"label\":" + JsonText(option.label.source) +
-               ",\"group\":" + JsonText(option.group.source) + ",\"type\":";
+               ",\"field\":" + JsonText(option.field) + ",\"label\":" + TextJson(option.label) +
+               ",\"group\":" + TextJson(option.group) + ",\"type\":";
         switch (option.type) {
             case OptionType::Integer:
                 out += "\"integer\",\"largestRead\":" + std::to_string(option.largestRead) +
@@ -287,7 +290,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_options() {
                        ",\"largest\":" + std::to_string(option.largest) +
                        ",\"step\":" + std::to_string(option.step) +
                        ",\"designed\":" + std::to_string(option.designed) +
-                       ",\"unit\":" + JsonText(option.unit) +
+                       ",\"unit\":" + TextJson({"", option.unit}) +
                        ",\"choices\":" + TextsJson(option.choices) +
                        ",\"virtualKey\":" + std::to_string(option.virtualKey) +
                        ",\"value\":" + std::to_string(*IntegerField(record, option));
@@ -312,7 +315,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_option_pages() {
     std::string out = "[";
     for (const OptionPage& page : OptionPages()) {
         out += out.size() > 1 ? ",{" : "{";
-        out += "\"name\":" + JsonText(page.name) + ",\"title\":" + JsonText(page.title.source) +
+        out += "\"name\":" + JsonText(page.name) + ",\"title\":" + TextJson(page.title) +
                ",\"rows\":[";
         bool first = true;
         for (const OptionRow& row : page.rows) {
@@ -322,8 +325,8 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_option_pages() {
                 out += "\"field\":" + JsonText(row.field) + '}';
                 continue;
             }
-            out += "\"key\":" + JsonText(row.fixedKey.source) +
-                   ",\"action\":" + JsonText(row.fixedAction.source) +
+            out += "\"key\":" + TextJson(row.fixedKey) +
+                   ",\"action\":" + TextJson(row.fixedAction) +
                    ",\"virtualKey\":" + std::to_string(row.fixedVirtualKey) +
                    ",\"actionCode\":" + std::to_string(row.fixedActionCode) + '}';
         }

@@ -8,7 +8,6 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
-import { readTranslations } from "../../web/translations.mjs";
 
 const [site, nativeSim, desktopRecord, browserName = "chromium"] = process.argv.slice(2);
 if (!desktopRecord || !["chromium", "firefox"].includes(browserName)) {
@@ -25,24 +24,16 @@ function check(ok, what, detail = "") {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-// The window's settings dialog as the widget test reads it: pages, and each control's label,
-// range and step or choices. Keys sorted, so that the two descriptions compare as text.
-const dialogPages = JSON.parse(fs.readFileSync(path.join(here, "settings_pages.json"), "utf8"));
+// The window's settings dialog as its widget test reads it, in Japanese and in English: pages,
+// and each control's label, range and step or choices. Keys sorted, so that the two
+// descriptions compare as text.
+const dialogPages = (name) => JSON.parse(fs.readFileSync(path.join(here, name), "utf8"));
 function canonical(value) {
   if (Array.isArray(value)) return value.map(canonical);
   if (value && typeof value === "object") {
     return Object.fromEntries(Object.keys(value).sort().map((k) => [k, canonical(value[k])]));
   }
   return value;
-}
-// The description with every text as the page's catalogue gives it in English.
-function inEnglish(pages) {
-  const texts = readTranslations(path.join(here, "../../translations"));
-  const t = (ja) => texts[ja] || ja;
-  return pages.map((p) => ({
-    title: t(p.title),
-    rows: p.rows.map((r) => ({ ...r, label: t(r.label), ...(r.choices && { choices: r.choices.map(t) }) })),
-  }));
 }
 // The page's settings panel, read as a player sees it.
 function readPanel(page) {
@@ -191,7 +182,7 @@ try {
   // and the board takes them when the panel closes.
   await page.evaluate(() => document.querySelector('[data-command="4"]').click());
   await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
-  samePanel(await readPanel(page), dialogPages,
+  samePanel(await readPanel(page), dialogPages("settings_pages.json"),
     "the settings panel shows the window dialog's pages, labels, ranges, steps and choices");
   await page.evaluate(() => {
     const set = (field, value) => {
@@ -224,7 +215,8 @@ try {
   await page.evaluate(() => document.querySelector('[data-command="4"]').click());
   await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
   const english = await readPanel(page);
-  samePanel(english, inEnglish(dialogPages), "the settings panel in English is the dialog's, translated");
+  samePanel(english, dialogPages("settings_pages.en.json"),
+    "the settings panel in English is the window dialog's in English");
   check(!/[\u3040-\u30ff\u4e00-\u9fff\uff00-\uffef]/.test(JSON.stringify(english)),
     "no Japanese is left in the English settings panel", JSON.stringify(english));
   await page.click('#settings-form button[value="cancel"]');

@@ -9,6 +9,8 @@
   const english = params.get("lang") === "en" ||
     (params.get("lang") !== "ja" && localStorage.getItem("Tumbix/Page/Language") === "en");
   const T = (ja) => (english && TEXTS[ja]) || ja;
+  // A text of the game's option table, translated in its own context as the window does.
+  const TC = (t) => (english && t.context && TEXTS[t.context + "\u0004" + t.source]) || t.source;
 
   const STATE = { Idle: 0, Playing: 1, Paused: 2 };
   const COMMAND = { Start: 0, Stop: 1, Pause: 2, HighScores: 3, Settings: 4, Help: 5 };
@@ -378,20 +380,20 @@
     let input, unit = null;
     if (!row.field) {
       // A key whose action is fixed: shown with its one action, as the window shows it.
-      name.textContent = T(row.key);
+      name.textContent = TC(row.key);
       input = document.createElement("select");
-      input.add(new Option(T(row.action), String(row.actionCode)));
+      input.add(new Option(TC(row.action), String(row.actionCode)));
       input.disabled = true;
     } else {
       const o = options.find((x) => x.field === row.field);
-      name.textContent = T(o.label);
+      name.textContent = TC(o.label);
       if (o.type === "boolean") {
         input = document.createElement("input");
         input.type = "checkbox";
         input.checked = o.value;
-      } else if (o.type === "integer" && o.choices.length > 0) {
+      } else if (o.choices && o.choices.length > 0) {
         input = document.createElement("select");
-        o.choices.forEach((c, i) => input.add(new Option(T(c), String(i))));
+        o.choices.forEach((c, i) => input.add(new Option(TC(c), String(i))));
         // A value with no item (a hand-edited one) shows no choice and is kept.
         input.selectedIndex = o.value >= 0 && o.value < o.choices.length ? o.value : -1;
       } else if (o.type === "integer") {
@@ -408,10 +410,10 @@
         input.readOnly = true;
       }
       input.dataset.field = o.field;
-      if (o.unit) {
+      if (o.unit && o.unit.source) {
         unit = document.createElement("span");
         unit.className = "unit";
-        unit.textContent = T(o.unit);
+        unit.textContent = TC(o.unit);
       }
     }
     input.setAttribute("aria-label", name.textContent);
@@ -426,19 +428,19 @@
       const group = document.createElement("fieldset");
       group.dataset.page = p.name;
       const legend = document.createElement("legend");
-      legend.textContent = T(p.title);
+      legend.textContent = TC(p.title);
       group.append(legend);
       let caption = "";
       for (const row of p.rows) {
         const o = row.field && options.find((x) => x.field === row.field);
         // Options that share a panel in the window share a caption here.
-        if (o && o.group && o.group !== caption) {
+        if (o && o.group.source && o.group.source !== caption) {
           const h = document.createElement("p");
           h.className = "caption";
-          h.textContent = T(o.group);
+          h.textContent = TC(o.group);
           group.append(h);
         }
-        caption = (o && o.group) || "";
+        caption = (o && o.group.source) || "";
         group.append(settingsRow(row));
       }
       fields.append(group);

@@ -1,6 +1,7 @@
-// The settings dialog's pages as a player reads them: each page's title and, top to bottom, each
-// control's label, range and step or choices. The browser page's settings panel is held to the
-// same description (tests/web/settings_pages.json), so the two cannot drift apart.
+// The settings dialog's pages as a player reads them, in Japanese and in English: each page's
+// title and, top to bottom, each control's label, range and step or choices. The browser page's
+// settings panel is held to the same descriptions (tests/web/settings_pages*.json), so the two
+// cannot drift apart.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QtTest>
 #include <algorithm>
 
@@ -109,15 +111,31 @@ class TestSettingsDialogPages : public QObject {
   private slots:
     void init() { fixture_.Fresh(); }
 
+    void pagesMatchTheSharedDescription_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("Japanese") << QString() << QStringLiteral(TUMBIX_SETTINGS_PAGES);
+        QTest::newRow("English") << QStringLiteral(TUMBIX_ENGLISH_CATALOGUE)
+                                 << QStringLiteral(TUMBIX_SETTINGS_PAGES_EN);
+    }
+
     void pagesMatchTheSharedDescription() {
+        QFETCH(QString, catalogue);
+        QFETCH(QString, description);
+        QTranslator english;
+        if (!catalogue.isEmpty()) {
+            QVERIFY2(english.load(catalogue), qPrintable(catalogue));
+            QCoreApplication::installTranslator(&english);
+        }
         SettingsRecord record;
         QPointer<SettingsDialog> dialog = fixture_.Open(record);
         auto* pages = dialog->findChild<QTabWidget*>("pages");
         QVERIFY(pages != nullptr);
-        QFile file(QStringLiteral(TUMBIX_SETTINGS_PAGES));
+        const QJsonArray shown = DescribePages(pages);
+        QCoreApplication::removeTranslator(&english);
+        QFile file(description);
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         const QJsonArray expected = QJsonDocument::fromJson(file.readAll()).array();
-        const QJsonArray shown = DescribePages(pages);
         if (shown != expected) {
             qWarning().noquote() << "the dialog shows:\n"
                                  << QJsonDocument(shown).toJson(QJsonDocument::Indented);
