@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/decimal.h"
+#include "core/input_mapping.h"
 #include "records/record_writer.h"
 
 namespace tumbix {
@@ -24,6 +25,16 @@ int64_t DelayOf(std::string_view line) {
         ++n;
     }
     return ParseDecimal(digits.substr(0, n)).value_or(0);
+}
+
+bool IsBindablePlayAction(int32_t code) {
+    using enum KeyAction;
+    for (const KeyAction action : {DropOne, DropAll, RotateUp, RotateDown, Left, Right}) {
+        if (code == static_cast<int32_t>(action)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string_view CommandName(std::string_view line) {
@@ -55,10 +66,17 @@ void CheckRecordCommand(const ScriptCommand& c, std::string_view line) {
                 refuse("");
             }
             return;
+        case Kind::Event:
+            // A bound key is recorded as the play action it was bound to, never as another
+            // code (Unused, None or the boss key's would act otherwise than any key can).
+            if (c.event.kind == GameEvent::Kind::BoundKey && !IsBindablePlayAction(c.event.code)) {
+                refuse("bound " + std::to_string(c.event.code) +
+                       " is no play action a key can be bound to");
+            }
+            return;
         case Kind::Clock:
         case Kind::State:
         case Kind::Timer:
-        case Kind::Event:
             return;
         default:
             refuse("");

@@ -31,6 +31,7 @@ struct ReplayScript {
 // What a record can hold, beyond which a file is not one the program wrote: a replay or a
 // check would only spend the window's time on it.
 inline constexpr size_t kMaxRecordLineBytes = 64 * 1024;
+inline constexpr size_t kMaxRecordFileBytes = size_t{64} << 20;
 inline constexpr int64_t kMaxRecordTicks = 20'000'000;  // over 5 hours at the fastest fall
 
 // Reads a record. A line a record does not hold (a hand-written script's `row` or `dump`, a

@@ -16,6 +16,7 @@
 
 #include "files/bounded_file.h"
 #include "files/replace_file.h"
+#include "records/record_reader.h"
 
 namespace tumbix {
 
@@ -25,7 +26,6 @@ constexpr const char* kTableFile = "highscores.txt";
 // Larger than any table the program writes; a bigger file is not one of ours.
 constexpr size_t kMaxTableBytes = 1 << 20;
 // Larger than any record the program writes: a replay or a check refuses a bigger one.
-constexpr size_t kMaxRecordBytes = size_t{64} << 20;
 
 std::string Native(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -74,14 +74,17 @@ int RecordStore::CreateRecord(const QDateTime& started, QString* path, std::stri
     return -1;
 }
 
-std::optional<std::string> RecordStore::ReadRecordText(const std::string& name,
-                                                       std::string* why) const {
-    std::optional<BoundedRead> read =
-        ReadBoundedFile(Native(RecordPath(name)), kMaxRecordBytes, true, why);
+std::optional<std::string> ReadRecordFile(const std::string& path, std::string* why) {
+    std::optional<BoundedRead> read = ReadBoundedFile(path, kMaxRecordFileBytes, true, why);
     if (!read) {
         return std::nullopt;
     }
     return std::move(read->bytes);
+}
+
+std::optional<std::string> RecordStore::ReadRecordText(const std::string& name,
+                                                       std::string* why) const {
+    return ReadRecordFile(Native(RecordPath(name)), why);
 }
 
 std::vector<HighScore> RecordStore::LoadHighScores() const {

@@ -15,6 +15,11 @@
 
 namespace tumbix {
 
+// The text of a game record anywhere (an export's or a player's own file), read as the table
+// reads the records of its folder: regular files only, never waited on, refused above what a
+// record can hold; nothing, with the reason in *why, otherwise.
+std::optional<std::string> ReadRecordFile(const std::string& path, std::string* why);
+
 class RecordStore {
   public:
     // folder: the per-user data folder (QStandardPaths::AppDataLocation for the program).

@@ -45,7 +45,19 @@ std::string Native(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// Whether an environment variable names an absolute folder.
+bool AbsoluteIn(const char* variable) {
+    const QByteArray value = qgetenv(variable);
+    return !value.isEmpty() && value.startsWith('/');
+}
+
 QString UserLocation() {
+    // Without a home of the user's own (HOME unset, empty or relative, as for a service or a
+    // cron job), Qt's fallback is the root folder: /.config is nobody's to write, so there is
+    // no location then.
+    if (!AbsoluteIn("XDG_CONFIG_HOME") && !AbsoluteIn("HOME")) {
+        return {};
+    }
     // Where a user's configuration files are kept on this system, without opening any of them.
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
            QLatin1Char('/') + QLatin1String(kOrganisation) + QLatin1Char('/') +
@@ -92,6 +104,14 @@ struct SettingsStore::Snapshot {
 };
 
 SettingsStore::SettingsStore() : location_(UserLocation()) {
+    if (InMemory()) {
+        warned_ = true;
+        std::fprintf(stderr,
+                     "tumbix: no home folder (HOME is unset or not absolute): options are kept for "
+                     "this session only\n");
+        snapshot_ = std::make_unique<Snapshot>();
+        return;
+    }
     if (ReadableNow()) {
         RemoveLeftoverTemporaries(location_);
         Current();
@@ -109,6 +129,9 @@ SettingsStore::SettingsStore() : location_(UserLocation()) {
 SettingsStore::~SettingsStore() = default;
 
 bool SettingsStore::ReadableNow() const {
+    if (InMemory()) {
+        return true;
+    }
     const auto problem = NotARegularFile(location_, true);
     if (problem && !warned_) {
         warned_ = true;
@@ -130,6 +153,9 @@ bool SettingsStore::WritableNow() const {
 }
 
 const SettingsStore::Snapshot* SettingsStore::Current() const {
+    if (InMemory()) {
+        return snapshot_.get();
+    }
     if (!ReadableNow()) {
         return nullptr;
     }
@@ -204,6 +230,16 @@ void SettingsStore::FailWrite(const std::string& why) const {
 }
 
 void SettingsStore::WriteAll(std::span<const StoredText> values) {
+    if (InMemory()) {
+        for (const StoredText& value : values) {
+            if (value.remove) {
+                snapshot_->values.remove(KeyOf(value.section, value.name));
+            } else {
+                snapshot_->values.insert(KeyOf(value.section, value.name), Utf8(value.text));
+            }
+        }
+        return;
+    }
     if (!WritableNow()) {
         // Already told once, when the trouble was first seen.
         throw RegistryError("cannot store options in " + location_.toStdString());

@@ -72,8 +72,10 @@ class SettingsStore {
     // stored, or none is and RegistryError is thrown.
     void WriteAll(std::span<const StoredText> values);
 
-    // The file the values live in.
+    // The file the values live in; empty when there is no home folder to keep it in, and the
+    // values then live in memory for the session (told once on stderr when the store opens).
     QString Location() const { return location_; }
+    bool InMemory() const { return location_.isEmpty(); }
 
   private:
     struct Snapshot;

@@ -1,6 +1,12 @@
 // Record checks on a worker thread, their results queued back to the window thread.
 #include "app/dialogs/record_verification.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+#include <condition_variable>
+#include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -54,24 +60,139 @@ bool RecordVerified(const RecordStore& store, const HighScore& row) {
     }
 }
 
+namespace {
+
+// A row's check as it is asked for: the row's record as the file stands now (its place, size
+// and times) and every field of the row. Each key is checked once for the program's life.
+std::string KeyOf(const RecordStore& store, const HighScore& row) {
+    struct stat info {};
+    const std::string path = QFile::encodeName(store.RecordPath(row.record)).toStdString();
+    if (::stat(path.c_str(), &info) != 0) {
+        return {};  // no file: checked (and failed) each time, which costs nothing
+    }
+    const GameSummary& g = row.game;
+    std::ostringstream key;
+    key << path << '\n'
+        << info.st_dev << ' ' << info.st_ino << ' ' << info.st_size << ' ' << info.st_mtim.tv_sec
+        << '.' << info.st_mtim.tv_nsec << ' ' << info.st_ctim.tv_sec << '.' << info.st_ctim.tv_nsec
+        << '\n'
+        << g.score << ' ' << g.keshi << ' ' << g.kazu << ' ' << g.longestChain << ' ' << g.sizeX
+        << ' ' << g.sizeY << ' ' << g.bombs << ' ' << row.date;
+    return key.str();
+}
+
+// Who waits for a check's result.
+struct Waiter {
+    std::shared_ptr<Mailbox> mailbox;
+    std::function<void(size_t, bool)> onResult;
+    size_t index = 0;
+};
+
+struct Job {
+    std::string key;
+    RecordStore store;
+    HighScore row;
+    std::vector<Waiter> waiters;
+};
+
+void Deliver(const Waiter& waiter, bool verified) {
+    const std::lock_guard<std::mutex> lock(waiter.mailbox->mutex);
+    if (waiter.mailbox->context == nullptr) {
+        return;
+    }
+    QMetaObject::invokeMethod(
+        waiter.mailbox->context,
+        [onResult = waiter.onResult, index = waiter.index, verified] { onResult(index, verified); },
+        Qt::QueuedConnection);
+}
+
+// One worker for the whole program: a record is replayed by one check at a time, and each
+// row's record once, however often the table is opened; results are remembered.
+class Checker {
+  public:
+    static Checker& Instance() {
+        // Never destroyed: the worker may still wait on it while the program exits.
+        static Checker* checker = new Checker;
+        return *checker;
+    }
+
+    void Ask(const RecordStore& store, const HighScore& row, Waiter waiter) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        const std::string key = KeyOf(store, row);
+        if (!key.empty()) {
+            if (const auto known = results_.find(key); known != results_.end()) {
+                const bool verified = known->second;
+                lock.unlock();
+                Deliver(waiter, verified);
+                return;
+            }
+            for (Job& job : queue_) {
+                if (job.key == key) {
+                    job.waiters.push_back(std::move(waiter));
+                    return;
+                }
+            }
+        }
+        queue_.push_back(Job{key, store, row, {std::move(waiter)}});
+        if (!started_) {
+            started_ = true;
+            std::thread([this] { Work(); }).detach();
+        }
+        wake_.notify_one();
+    }
+
+    int ChecksRun() {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return checksRun_;
+    }
+
+  private:
+    void Work() {
+        for (;;) {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return !queue_.empty(); });
+            // The job stays queued while it runs, so that the same row asked for meanwhile
+            // waits for this check rather than starting another.
+            Job& job = queue_.front();
+            const RecordStore store = job.store;
+            const HighScore row = job.row;
+            lock.unlock();
+            const bool verified = RecordVerified(store, row);
+            lock.lock();
+            ++checksRun_;
+            Job done = std::move(queue_.front());
+            queue_.pop_front();
+            if (!done.key.empty()) {
+                results_[done.key] = verified;
+            }
+            lock.unlock();
+            for (const Waiter& waiter : done.waiters) {
+                Deliver(waiter, verified);
+            }
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> queue_;
+    std::map<std::string, bool> results_;
+    bool started_ = false;
+    int checksRun_ = 0;
+};
+
+}  // namespace
+
 void VerifyInBackground(QObject* receiver, RecordStore store, std::vector<HighScore> rows,
                         std::function<void(size_t, bool)> onResult) {
     auto mailbox = std::make_shared<Mailbox>();
     new MailboxGuard(mailbox, receiver);
-    // Detached: a close or a signal never waits for a check that may take long.
-    std::thread([mailbox, store = std::move(store), rows = std::move(rows),
-                 onResult = std::move(onResult)] {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            const bool verified = RecordVerified(store, rows[i]);
-            const std::lock_guard<std::mutex> lock(mailbox->mutex);
-            if (mailbox->context == nullptr) {
-                return;
-            }
-            QMetaObject::invokeMethod(
-                mailbox->context, [onResult, i, verified] { onResult(i, verified); },
-                Qt::QueuedConnection);
-        }
-    }).detach();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        Checker::Instance().Ask(store, rows[i], Waiter{mailbox, onResult, i});
+    }
+}
+
+int RecordChecksRun() {
+    return Checker::Instance().ChecksRun();
 }
 
 }  // namespace tumbix

@@ -15,10 +15,15 @@ namespace tumbix {
 // take long on a large record: call it off the window thread.
 bool RecordVerified(const RecordStore& store, const HighScore& row);
 
-// Checks every row's record on a thread of its own and hands each result, as it comes, to
-// onResult(row index, verified) on receiver's thread. Nothing waits for the check: once
-// receiver is gone the results that come later are dropped, and the thread ends by itself.
+// Checks every row's record on the program's one checking thread and hands each result, as it
+// comes, to onResult(row index, verified) on receiver's thread. One record is replayed at a
+// time, and a row whose record file and fields are as when they were last checked is not
+// checked again: its result comes at once. Nothing waits for a check: once receiver is gone
+// the results that come later are dropped.
 void VerifyInBackground(QObject* receiver, RecordStore store, std::vector<HighScore> rows,
                         std::function<void(size_t, bool)> onResult);
+
+// How many record checks the program has run so far (for tests).
+int RecordChecksRun();
 
 }  // namespace tumbix

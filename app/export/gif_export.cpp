@@ -1,14 +1,18 @@
 // Replaying a record into GIF frames.
 #include "app/export/gif_export.h"
 
+#include <sys/stat.h>
+
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
+#include <string_view>
 
 #include "app/export/gif_movie.h"
 #include "app/picture/client_area_picture.h"
 #include "core/input_mapping.h"
 #include "core/timer_port.h"
+#include "files/replace_file.h"
+#include "records/record_store.h"
 #include "session/session.h"
 #include "session/verify.h"
 
@@ -17,7 +21,6 @@ namespace tumbix {
 namespace {
 
 // Records larger than this are not ones the program wrote.
-constexpr qint64 kMaxRecordBytes = 64LL << 20;
 
 // Timer1 as the replay sees it: its ticks come from the record, so it only keeps its state.
 class ReplayTimer : public TimerPort {
@@ -49,6 +52,18 @@ TileDesign DesignOf(const ReplayScript& script) {
 
 QString Seconds(int64_t ms) {
     return QString::number(static_cast<double>(ms) / 1000.0, 'f', 1);
+}
+
+// Whether the output path is one an export must not write: anything but a regular file (a
+// device such as /dev/null, a pipe, a folder), which replacing would destroy or fill.
+bool OutputPathFault(const QString& path, std::string* why) {
+    struct stat info {};
+    const std::string name = QFile::encodeName(path).toStdString();
+    if (::stat(name.c_str(), &info) != 0 || S_ISREG(info.st_mode)) {
+        return false;  // a new file, or a regular one to replace
+    }
+    *why = name + ": not a regular file; an export replaces only a regular file or makes a new one";
+    return true;
 }
 
 }  // namespace
@@ -115,13 +130,17 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
     const QByteArray gif = movie.Finish(result.playMs + kExportFinalHoldMs);
     result.frames = movie.FrameCount();
 
-    QSaveFile file(path);
-    if (gif.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size() ||
-        !file.commit()) {
+    std::string why;
+    if (gif.isEmpty()) {
+        why = QFile::encodeName(path).toStdString() + ": the GIF could not be built";
+    } else if (!OutputPathFault(path, &why)) {
+        // A link to a regular file has that file replaced; the link stays.
+        ReplaceFile(QFile::encodeName(path).toStdString(),
+                    std::string_view(gif.constData(), static_cast<size_t>(gif.size())), true, &why);
+    }
+    if (!why.empty()) {
         result.status = 1;
-        result.message = QStringLiteral("cannot write %1: %2")
-                             .arg(path, gif.isEmpty() ? QStringLiteral("the GIF could not be built")
-                                                      : file.errorString());
+        result.message = QStringLiteral("cannot write %1").arg(QString::fromStdString(why));
         return result;
     }
     result.message = QStringLiteral("wrote %1: %2 frames, %3 x %4, %5 s of play, %6 KB")
@@ -136,20 +155,17 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
 
 GifExportResult ExportGifFile(const QString& recordPath, const QString& path,
                               GifExportOptions options) {
-    GifExportResult unread;
-    unread.status = 2;
-    QFile file(recordPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        unread.message = QStringLiteral("cannot read %1: %2").arg(recordPath, file.errorString());
+    std::string why;
+    const std::optional<std::string> text =
+        ReadRecordFile(QFile::encodeName(recordPath).toStdString(), &why);
+    if (!text) {
+        GifExportResult unread;
+        unread.status = 2;
+        unread.message =
+            QStringLiteral("cannot read %1: %2").arg(recordPath, QString::fromStdString(why));
         return unread;
     }
-    if (file.size() > kMaxRecordBytes) {
-        unread.message = QStringLiteral("%1 is too large for a game record").arg(recordPath);
-        return unread;
-    }
-    const QByteArray bytes = file.readAll();
-    return ExportGif(std::string(bytes.constData(), static_cast<size_t>(bytes.size())), path,
-                     options);
+    return ExportGif(*text, path, options);
 }
 
 int RunGifExport(const QString& recordPath, const QString& path, GifExportOptions options) {

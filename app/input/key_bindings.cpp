@@ -5,9 +5,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <algorithm>
+#include <cstring>
 
 #include "app/input/key_codes.h"
 #include "core/input_mapping.h"
+#include "records/record_reader.h"
+#include "records/record_writer.h"
+#include "records/script_reader.h"
 #include "settings/settings_store.h"
 
 namespace tumbix {
@@ -17,8 +21,30 @@ namespace {
 constexpr std::string_view kButtonPrefix = "Button";
 // The comma separates the inputs of a value, so the comma key has a name of its own.
 constexpr std::string_view kCommaName = "Comma";
+// How Qt names a key on the keypad.
+constexpr char kKeypadPrefix[] = "Num+";
 
 constexpr int kKeypad = static_cast<int>(Qt::KeypadModifier);
+// A key written by its number: "Key0x1001250", "Num+Key0xA0".
+constexpr char kKeyNumberPrefix[] = "Key0x";
+
+std::optional<BoundInput> NumberedKey(const QString& text) {
+    QStringView rest(text);
+    int keypad = 0;
+    if (rest.startsWith(QLatin1StringView(kKeypadPrefix), Qt::CaseInsensitive)) {
+        rest = rest.mid(qsizetype(std::strlen(kKeypadPrefix)));
+        keypad = kKeypad;
+    }
+    if (!rest.startsWith(QLatin1StringView(kKeyNumberPrefix), Qt::CaseInsensitive)) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const uint key = rest.mid(qsizetype(std::strlen(kKeyNumberPrefix))).toUInt(&ok, 16);
+    if (!ok || key == 0 || (key & static_cast<uint>(Qt::KeyboardModifierMask)) != 0) {
+        return std::nullopt;
+    }
+    return InputOfKey(static_cast<int>(key), keypad != 0 ? Qt::KeypadModifier : Qt::NoModifier);
+}
 
 // The keys that play without any binding, in the order a player reads them.
 constexpr int kSpecifiedKeys[] = {
@@ -139,11 +165,21 @@ QString InputName(const BoundInput& input) {
     if (input.kind == BoundInput::Kind::PadButton) {
         return QString::fromLatin1(kButtonPrefix) + QString::number(input.code);
     }
-    if (input.code == Qt::Key_Comma) {
-        return QString::fromLatin1(kCommaName);
+    const QString keypad = QString::fromLatin1((input.code & kKeypad) != 0 ? kKeypadPrefix : "");
+    // The comma separates a stored list's names: it is written as a word, on the keypad too
+    // (the decimal key of many layouts).
+    if ((input.code & ~kKeypad) == Qt::Key_Comma) {
+        return keypad + QString::fromLatin1(kCommaName);
     }
-    return QKeySequence(QKeyCombination::fromCombined(input.code))
-        .toString(QKeySequence::PortableText);
+    const QString name = QKeySequence(QKeyCombination::fromCombined(input.code))
+                             .toString(QKeySequence::PortableText);
+    if (!name.contains(',') && ParseInput(name) == input) {
+        return name;
+    }
+    // Qt has no name that reads back for some keys (dead keys, a blank that trimming loses,
+    // letters whose name comes back in the other case): they are written by their number.
+    return keypad + QString::fromLatin1(kKeyNumberPrefix) +
+           QString::number(input.code & ~kKeypad, 16).toUpper();
 }
 
 QString InputLabel(const BoundInput& input) {
@@ -178,9 +214,17 @@ std::optional<BoundInput> ParseInput(QStringView name) {
         }
         return BoundInput::Button(number);
     }
-    if (text.compare(QLatin1StringView(kCommaName.data(), kCommaName.size()),
-                     Qt::CaseInsensitive) == 0) {
+    if (const std::optional<BoundInput> numbered = NumberedKey(text)) {
+        return numbered;
+    }
+    const QLatin1StringView comma(kCommaName.data(), kCommaName.size());
+    if (text.compare(comma, Qt::CaseInsensitive) == 0) {
         return BoundInput::Key(Qt::Key_Comma);
+    }
+    if (text.size() == qsizetype(std::strlen(kKeypadPrefix)) + comma.size() &&
+        text.startsWith(QLatin1StringView(kKeypadPrefix), Qt::CaseInsensitive) &&
+        text.endsWith(comma, Qt::CaseInsensitive)) {
+        return BoundInput::Key(kKeypad | Qt::Key_Comma);
     }
     const QKeySequence sequence = QKeySequence::fromString(text, QKeySequence::PortableText);
     if (sequence.count() != 1) {
@@ -202,9 +246,21 @@ KeyBindings LoadKeyBindings(const SettingsStore& store, std::vector<std::string>
         }
     };
     KeyBindings bindings;
+    // Every game's record states the bindings in one header line, which must stay within what
+    // a record's line may hold, or the game's own record would not verify: inputs past that
+    // are left out here, at binding time. Every listed action's "Name=" is counted first, so
+    // that no action loses its place in the line (counted as BindingsText writes them, with a
+    // blank before each).
+    std::array<std::optional<std::string>, kBindableActionCount> texts;
+    size_t lineBytes = kHeaderMark.size() + std::string_view("bindings ").size();
     for (BindableAction action : kBindableActions) {
         const std::string_view name = kBindingNames[IndexOf(action)];
-        const std::optional<std::string> text = store.ReadText(kBindingsSection, name);
+        texts[IndexOf(action)] = store.ReadText(kBindingsSection, name);
+        lineBytes += texts[IndexOf(action)] ? 1 + name.size() + 1 : 0;
+    }
+    for (BindableAction action : kBindableActions) {
+        const std::string_view name = kBindingNames[IndexOf(action)];
+        const std::optional<std::string>& text = texts[IndexOf(action)];
         if (!text) {
             continue;
         }
@@ -212,19 +268,30 @@ KeyBindings LoadKeyBindings(const SettingsStore& store, std::vector<std::string>
         const QString where = QString::fromLatin1(kBindingsSection) + '/' +
                               QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
         for (const QString& word : QString::fromStdString(*text).split(',')) {
-            if (word.trimmed().isEmpty()) {
+            // A hand-written value may hold anything: a message quotes a bounded part of it.
+            const QString shown = word.trimmed().left(static_cast<qsizetype>(kQuotedWordLength));
+            if (shown.isEmpty()) {
                 continue;
             }
             const std::optional<BoundInput> input = ParseInput(word);
             if (!input) {
-                tell((where + ": '" + word.trimmed() + "' is no key or pad button that can be " +
+                tell((where + ": '" + shown + "' is no key or pad button that can be " +
                       "bound; left out")
                          .toStdString());
             } else if (const auto other = ListedActionOf(*input, bindings)) {
-                tell((where + ": '" + word.trimmed() + "' is already bound to " +
+                tell((where + ": '" + shown + "' is already bound to " +
                       QString::fromLatin1(kBindingNames[IndexOf(*other)].data()) + "; left out")
                          .toStdString());
             } else if (!Lists(inputs, *input)) {
+                const size_t bytes = InputName(*input).toUtf8().size() + (inputs.empty() ? 0 : 1);
+                if (lineBytes + bytes > kMaxRecordLineBytes) {
+                    tell((where + ": '" + shown +
+                          "' and what follows would make the bindings longer than a game record "
+                          "can state; left out")
+                             .toStdString());
+                    break;
+                }
+                lineBytes += bytes;
                 inputs.push_back(*input);
             }
         }

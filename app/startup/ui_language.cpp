@@ -3,12 +3,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <cstdio>
 #include <memory>
 
 #include "app/startup/data_paths.h"
+#include "app/startup/qm_catalogue.h"
+#include "files/bounded_file.h"
 #include "resources/message_format.h"
 #include "resources/string_table.h"
 
@@ -19,6 +23,7 @@ namespace {
 struct Installed {
     QString language = QString::fromLatin1(kSourceLanguage);
     std::unique_ptr<QTranslator> program;
+    QByteArray programCatalogue;  // what the program's translator reads, kept while it is used
     std::unique_ptr<QTranslator> qt;
 };
 
@@ -35,6 +40,31 @@ QString Normalised(const QString& name) {
 std::unique_ptr<QTranslator> Load(const QString& name, const QString& dir) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(name, dir) || !QCoreApplication::installTranslator(translator.get())) {
+        return nullptr;
+    }
+    return translator;
+}
+
+// The program's own catalogue, read whole and checked before Qt's reader sees it; null with
+// the reason in *fault when it is missing, too large, damaged or refused.
+std::unique_ptr<QTranslator> LoadCatalogue(const QString& path, QByteArray& bytes, QString* fault) {
+    std::string why;
+    const std::optional<BoundedRead> read =
+        ReadBoundedFile(QFile::encodeName(path).toStdString(), kLargestCatalogueBytes, true, &why);
+    if (!read) {
+        *fault = QString::fromStdString(why);
+        return nullptr;
+    }
+    bytes = QByteArray::fromStdString(read->bytes);
+    *fault = CatalogueFault(bytes);
+    if (!fault->isEmpty()) {
+        return nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(reinterpret_cast<const uchar*>(bytes.constData()),
+                          static_cast<int>(bytes.size())) ||
+        !QCoreApplication::installTranslator(translator.get())) {
+        *fault = QStringLiteral("Qt's reader refused it");
         return nullptr;
     }
     return translator;
@@ -104,7 +134,25 @@ void InstallLanguage(const QString& language) {
             QCoreApplication::removeTranslator(translator);
         }
     }
-    installed.program = Load(QStringLiteral("tumbix_") + language, TranslationsDir());
+    installed.program.reset();
+    installed.qt.reset();
+    installed.language = QString::fromLatin1(kSourceLanguage);
+    if (language != QLatin1String(kSourceLanguage)) {
+        // A catalogue that cannot be used leaves every text in the source language, as if the
+        // language had no catalogue: told once, never a crash or a mix of two languages.
+        const QString path =
+            QDir(TranslationsDir()).filePath(QStringLiteral("tumbix_%1.qm").arg(language));
+        QString fault;
+        installed.program = LoadCatalogue(path, installed.programCatalogue, &fault);
+        if (!installed.program) {
+            std::fprintf(stderr,
+                         "tumbix: the texts' catalogue %s cannot be used (%s); they stay "
+                         "in Japanese\n",
+                         qPrintable(QDir::toNativeSeparators(path)), qPrintable(fault));
+            SetStringTableTranslator(&TranslateTableText);
+            return;
+        }
+    }
     installed.qt = Load(QStringLiteral("qtbase_") + language,
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     installed.language = language;

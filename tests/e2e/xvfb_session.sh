@@ -13,6 +13,7 @@
 
 xvfb_session_pids=()
 xvfb_session_dir=""
+xvfb_session_watch=""
 
 # Polls a command until it succeeds, for at most $1 seconds.
 xvfb_session_wait() {
@@ -28,10 +29,31 @@ xvfb_session_wm_is_up() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
+# openbox names itself on the root window before it manages windows: a window mapped in
+# between stays unmapped for good. The window manager is ready once it has set WM_STATE on a
+# probe window of a small X client.
+xvfb_session_wm_manages() {
+  local probe window ready=1
+  xmessage -name tumbix-wm-probe -geometry 40x20+0+0 probe >/dev/null 2>&1 &
+  probe=$!
+  if xvfb_session_wait 10 eval 'window=$(xdotool search --classname tumbix-wm-probe 2>/dev/null | head -n 1); [ -n "$window" ]' &&
+    xvfb_session_wait 10 eval 'xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state"'; then
+    ready=0
+  fi
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  return $ready
+}
+
 # Never fails: it runs in EXIT traps of scripts under set -e, where a failing command would
 # change the script's exit status.
 xvfb_session_stop() {
   local pid
+  if [ -n "$xvfb_session_watch" ]; then
+    kill "$xvfb_session_watch" 2>/dev/null || true
+    wait "$xvfb_session_watch" 2>/dev/null || true
+    xvfb_session_watch=""
+  fi
   for pid in "${xvfb_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${xvfb_session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   xvfb_session_pids=()
@@ -41,7 +63,7 @@ xvfb_session_stop() {
 
 xvfb_session_start() {
   local tool
-  for tool in Xvfb openbox xprop; do
+  for tool in Xvfb openbox xprop xmessage xdotool; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is missing (scripts/install-deps installs it)" >&2
       return 77
@@ -71,8 +93,17 @@ $previous" EXIT
   # until openbox announces itself on the root window.
   openbox >"$xvfb_session_dir/openbox.log" 2>&1 &
   xvfb_session_pids+=($!)
-  if ! xvfb_session_wait 15 xvfb_session_wm_is_up; then
-    echo "xvfb_session: openbox did not start on $DISPLAY:" >&2
+  # Whatever ends the shell (a test killed for its time, a signal no trap takes), the servers
+  # end with it: a watcher stops them once the shell is gone.
+  local shell_pid=$$
+  (
+    while kill -0 "$shell_pid" 2>/dev/null; do sleep 1; done
+    kill "${xvfb_session_pids[@]}" 2>/dev/null
+    rm -rf "$xvfb_session_dir"
+  ) </dev/null >/dev/null 2>&1 &
+  xvfb_session_watch=$!
+  if ! xvfb_session_wait 15 xvfb_session_wm_is_up || ! xvfb_session_wm_manages; then
+    echo "xvfb_session: openbox did not start managing windows on $DISPLAY:" >&2
     cat "$xvfb_session_dir/openbox.log" >&2
     return 1
   fi

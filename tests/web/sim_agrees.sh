@@ -17,7 +17,8 @@ compare() {  # compare LABEL ARGS...: one run of each, stdin from /dev/null
     shift
     (cd "$work" && "$native" "$@" </dev/null >n.out 2>n.err)
     local native_status=$?
-    (cd "$work" && node "$wasm" "$@" </dev/null >w.out 2>w.err)
+    # Bounded: a simulator that waits on its input (a pipe) must not hold the test for ever.
+    (cd "$work" && timeout 60 node "$wasm" "$@" </dev/null >w.out 2>w.err)
     local wasm_status=$?
     runs=$((runs + 1))
     if [ "$native_status" != "$wasm_status" ] || ! cmp -s "$work/n.out" "$work/w.out" ||
@@ -39,6 +40,9 @@ sed 's/^#= counters \([0-9]\)/#= counters 9\1/' "$root/tests/sim/records/release
 compare "--verify of an altered record" --verify "$work/altered.tsim"
 mkdir "$work/folder"
 compare "a folder" "$work/folder"
+mkfifo "$work/fifo"
+compare "a named pipe" "$work/fifo"
+compare "--verify of a named pipe" --verify "$work/fifo"
 compare "a missing file" "$work/missing.tsim"
 compare "--verify of a missing file" --verify "$work/missing.tsim"
 compare "too many arguments" a b c

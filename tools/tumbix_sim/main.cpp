@@ -116,7 +116,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     const char* name = argv[verify ? 2 : 1];
-    // Without blocking: a pipe named as the script is refused below, not waited on.
+    // A pipe named as the script is refused before it is opened (opening one for reading waits
+    // for a writer wherever O_NONBLOCK is not honoured, as under node), and once more after.
+    struct stat named {};
+    if (::stat(name, &named) == 0 && !S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) {
+        return Fail("cannot read", name, "not a regular file (use - for standard input)");
+    }
     const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return Fail("cannot open", name, std::strerror(errno));

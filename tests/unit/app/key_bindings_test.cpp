@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaEnum>
+
 #include <string>
 #include <vector>
 
+#include "records/record_reader.h"
+#include "records/record_writer.h"
 #include "settings/settings_store.h"
 #include "tests/unit/settings/store_fixture.h"
 
@@ -31,6 +35,11 @@ TEST(KeyBindingNames, ReadAsTheKeysTheyNameAndRefuseWhatCannotBeBound) {
         {"Return", Key(Qt::Key_Return)},
         {"Num+4", Key(kKeypad | Qt::Key_4)},
         {"Comma", Key(Qt::Key_Comma)},
+        {"Num+Comma", Key(kKeypad | Qt::Key_Comma)},  // the decimal key of many layouts
+        {"Key0x1001250", Key(Qt::Key_Dead_Grave)},    // a key Qt has no name for
+        {"num+key0xa0", Key(kKeypad | 0xA0)},
+        {"Key0x4000051", std::nullopt},  // a modifier's bit is no key
+        {"Key0x", std::nullopt},
         {"Button3", BoundInput::Button(3)},
         {"button16", BoundInput::Button(16)},
         {"Button0", std::nullopt},
@@ -49,6 +58,37 @@ TEST(KeyBindingNames, ReadAsTheKeysTheyNameAndRefuseWhatCannotBeBound) {
             EXPECT_EQ(ParseInput(InputName(*c.input)), c.input) << "its name reads back";
         }
     }
+}
+
+// Every key the binding dialog can capture, on the keypad or not, is written as a name that
+// reads back as that key and that holds no comma, which separates a stored list's names.
+TEST(KeyBindingNames, EveryCapturableKeySurvivesTheStoredList) {
+    std::vector<std::string> failures;
+    const auto check = [&](int key, Qt::KeyboardModifiers modifiers) {
+        const std::optional<BoundInput> input = InputOfKey(key, modifiers);
+        if (!input) {
+            return;
+        }
+        const QString name = InputName(*input);
+        if (name.isEmpty() || name.contains(',') || ParseInput(name) != input) {
+            failures.push_back(QString::asprintf("0x%x%s as \"", key,
+                                                 modifiers != Qt::NoModifier ? " (keypad)" : "")
+                                   .toStdString() +
+                               name.toStdString() + '"');
+        }
+    };
+    // Every key Qt names, and letters of other scripts, which a keyboard of that layout sends
+    // as their own code points.
+    const QMetaEnum keys = QMetaEnum::fromType<Qt::Key>();
+    for (int i = 0; i < keys.keyCount(); ++i) {
+        check(keys.value(i), Qt::NoModifier);
+        check(keys.value(i), Qt::KeypadModifier);
+    }
+    for (const int letter : {0x416 /* Ж */, 0x3A3 /* Σ */, 0x5D0 /* א */, 0x3042 /* あ */}) {
+        check(letter, Qt::NoModifier);
+    }
+    ASSERT_GT(keys.keyCount(), 400);
+    EXPECT_TRUE(failures.empty()) << failures.size() << " keys, first: " << failures.front();
 }
 
 TEST(KeyBindingMeaning, ListedActionsHaveExactlyTheirKeysAndTheOthersKeepTheirs) {
@@ -157,13 +197,34 @@ TEST_F(KeyBindingStore, HandWrittenValuesReadWithTheirFaultsToldAndSavedBackExac
     // An action no longer listed leaves the file; the other options stay as they were.
     KeyBindings changed = bindings;
     changed.Listed(BindableAction::Pause).reset();
-    changed.Listed(BindableAction::Stop) = std::vector{Key(Qt::Key_Comma)};
+    changed.Listed(BindableAction::Stop) =
+        std::vector{Key(Qt::Key_Comma), Key(kKeypad | Qt::Key_Comma), Key(Qt::Key_Dead_Grave)};
     SaveKeyBindings(store, changed);
     const std::string conf = ReadConf();
     EXPECT_EQ(conf.find("Pause="), std::string::npos) << conf;
     EXPECT_NE(conf.find("Wait=250"), std::string::npos) << conf;
     SettingsStore reread;
     EXPECT_EQ(LoadKeyBindings(reread, nullptr), changed);
+}
+
+// A game's record states the bindings in one header line: more inputs than that line can hold
+// are left out when the bindings are read, so every record the game writes verifies.
+TEST_F(KeyBindingStore, NoMoreInputsThanARecordsHeaderLineHolds) {
+    std::string letters;
+    for (char32_t letter = 0x4E00; letter < 0x4E00 + 20000; ++letter) {
+        letters += QString::fromUcs4(&letter, 1).toStdString() + ',';
+    }
+    WriteConf("[Bindings]\nLeft=" + letters + "\nPause=Q\n");
+    SettingsStore store;
+    std::vector<std::string> problems;
+    const KeyBindings bindings = LoadKeyBindings(store, &problems);
+    const std::string header = std::string(kHeaderMark) + "bindings " + BindingsText(bindings);
+    EXPECT_LE(header.size(), kMaxRecordLineBytes);
+    EXPECT_GT(header.size(), kMaxRecordLineBytes - 16) << "no more is left out than must be";
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems[0].find("longer than a game record can state"), std::string::npos)
+        << problems[0];
+    EXPECT_NO_THROW(ReadRecord(header + "\nstart\n"));
 }
 
 TEST_F(KeyBindingStore, NoSectionMeansNoBindings) {

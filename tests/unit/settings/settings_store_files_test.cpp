@@ -281,3 +281,45 @@ TEST_F(StoreTest, OneSaveReplacesTheFileOnceAndANeedlessOneNotAtAll) {
 
 }  // namespace
 }  // namespace tumbix
+
+namespace tumbix {
+namespace {
+
+// Without a home folder (a service, a cron job, `env -u HOME`), Qt's fallback would put the
+// file in /.config: the options live in memory instead, for the session, and nothing is
+// written anywhere.
+TEST(StoreWithoutAHome, KeepsOptionsInMemoryAndWritesNoFile) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const bool rootHadOne = QFile::exists(QStringLiteral("/.config/Kelpor/Tumbix.conf"));
+    for (const char* unusable : {"", "relative/home"}) {
+        SCOPED_TRACE(unusable);
+        qunsetenv("XDG_CONFIG_HOME");
+        if (*unusable == '\0') {
+            qunsetenv("HOME");
+        } else {
+            qputenv("HOME", unusable);
+        }
+        {
+            SettingsStore store;
+            EXPECT_TRUE(store.InMemory());
+            EXPECT_EQ(store.ReadInteger("Setup", "Wait", 150), 150);
+            EXPECT_NO_THROW(store.WriteInteger("Setup", "Wait", 300));
+            EXPECT_EQ(store.ReadInteger("Setup", "Wait", 150), 300);
+            const StoredText removal{"Setup", "Wait", {}, true};
+            store.WriteAll({&removal, 1});
+            EXPECT_FALSE(store.ReadText("Setup", "Wait").has_value());
+        }
+        EXPECT_EQ(QFile::exists(QStringLiteral("/.config/Kelpor/Tumbix.conf")), rootHadOne);
+        EXPECT_FALSE(QFile::exists(QStringLiteral("relative/home/.config/Kelpor/Tumbix.conf")));
+    }
+    qputenv("HOME", home);
+    if (config.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", config);
+    }
+}
+
+}  // namespace
+}  // namespace tumbix

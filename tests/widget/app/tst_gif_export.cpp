@@ -3,9 +3,12 @@
 // drawing of the record's final counters; altered and malformed records; the GIF's builder;
 // and the high-score window's 書き出し....
 #include <gif_lib.h>
+#include <sys/stat.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -229,6 +232,72 @@ class GifExportTest : public QObject {
             ExportGifFile(kRecord, dir_.filePath("no/such/folder/a.gif"), {1, 1});
         QCOMPARE(unwritable.status, 1);
         QVERIFY(unwritable.message.contains("cannot write"));
+    }
+
+    // A record is read as the table reads one: a pipe, a device, a folder or a file larger
+    // than a record can be is refused at once with the reason, never read or waited on. The
+    // GIF replaces only a regular file or makes a new one: a pipe, a folder or a link to a
+    // device is left as it was.
+    void exportSourcesAndOutputs() {
+        const QString fifo = dir_.filePath("fifo");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString zero = dir_.filePath("zero.tsim");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), zero));
+        const QString huge = dir_.filePath("huge.tsim");
+        {
+            QFile file(huge);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64{65} << 20));  // sparse: costs no disk
+        }
+        const QString gif = dir_.filePath("out.gif");
+        const struct {
+            const char* name;
+            QString record;
+            const char* reason;
+        } sources[] = {
+            {"a pipe", fifo, "not a regular file"},
+            {"a link to /dev/zero", zero, "not a regular file"},
+            {"a folder", dir_.path(), "not a regular file"},
+            {"larger than a record", huge, "larger than 67108864 bytes"},
+            {"missing", dir_.filePath("none.tsim"), "No such file"},
+        };
+        for (const auto& c : sources) {
+            const GifExportResult result = ExportGifFile(c.record, gif, {1, 1});
+            QVERIFY2(result.status == 2, c.name);
+            QVERIFY2(result.message.contains(QLatin1String(c.reason)),
+                     qPrintable(QLatin1String(c.name) + ": " + result.message));
+            QVERIFY2(!QFile::exists(gif), c.name);
+        }
+
+        const QString deviceLink = dir_.filePath("null.gif");
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), deviceLink));
+        const struct {
+            const char* name;
+            QString path;
+        } outputs[] = {
+            {"a pipe", fifo}, {"a folder", dir_.path()}, {"a link to /dev/null", deviceLink}};
+        for (const auto& c : outputs) {
+            const GifExportResult result = ExportGifFile(kRecord, c.path, {1, 1});
+            QVERIFY2(result.status == 1, c.name);
+            QVERIFY2(result.message.contains(QLatin1String("not a regular file")),
+                     qPrintable(QLatin1String(c.name) + ": " + result.message));
+        }
+        QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
+        QCOMPARE(QFileInfo(deviceLink).symLinkTarget(), QStringLiteral("/dev/null"));
+        QVERIFY(!QDir(dir_.path()).entryList({QStringLiteral("*tumbix-save*")}).size());
+
+        // A link to a regular file: the file is replaced, the link stays.
+        const QString target = dir_.filePath("target.gif");
+        const QString link = dir_.filePath("link.gif");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QVERIFY(QFile::link(target, link));
+        QCOMPARE(ExportGifFile(kRecord, link, {1, 1}).status, 0);
+        QVERIFY(QFileInfo(link).isSymLink());
+        QVERIFY(QFileInfo(target).size() > 100);
     }
 
     // Pictures shown too briefly are left out, delays round to hundredths with the rounding

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <fstream>
 #include <sstream>
 
 #include "app/dialogs/high_score_window.h"
+#include "app/dialogs/record_verification.h"
 #include "session/verify.h"
 #include "tests/support/small_disk.h"
 #include "tests/widget/app/window_fixture.h"
@@ -83,6 +85,7 @@ class TestWindowRecords : public QObject {
     void brokenTableKeepsItsGoodRowsAndUnprovenRowsAreMarked();
     void fullDiskAtGameOverKeepsTheTable();
     void twoGamesToGameOverLeaveOneTable();
+    void eachRecordIsCheckedOncePerContent();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -384,6 +387,53 @@ void TestWindowRecords::twoGamesToGameOverLeaveOneTable() {
     QCOMPARE(first->table()->currentRow(), 1);
     QVERIFY(first->table()->item(1, 1)->font().bold());
     QVERIFY(!first->table()->item(0, 1)->font().bold());
+}
+
+// The table is opened again and again while a long check runs: each row's record is replayed
+// once, one check at a time, and again only when its file or its row changes.
+void TestWindowRecords::eachRecordIsCheckedOncePerContent() {
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.path() + "/games"));
+    const QString record = data.path() + "/games/a.tsim";
+    QVERIFY(QFile::copy(QStringLiteral(TUMBIX_RECORDS_DIR "/release-1.24-a.tsim"), record));
+    const RecordStore store(data.path());
+    HighScore row;
+    row.record = "a.tsim";
+    row.game.score = 101;  // as the record ends: "#= counters 00101 ..."
+    HighScore forged = row;
+    forged.game.score = 99999;
+
+    QObject receiver;
+    std::vector<int> results;  // one per answer: 1 verified, 0 not
+    const auto ask = [&](std::vector<HighScore> rows) {
+        VerifyInBackground(&receiver, store, std::move(rows),
+                           [&results](size_t, bool verified) { results.push_back(verified); });
+    };
+    const int before = RecordChecksRun();
+    for (int opening = 0; opening < 14; ++opening) {
+        ask({row});
+    }
+    QTRY_COMPARE(results.size(), size_t{14});
+    QCOMPARE(std::count(results.begin(), results.end(), 1), 14);
+    QCOMPARE(RecordChecksRun() - before, 1);
+
+    // Another row over the same file is a check of its own.
+    results.clear();
+    ask({forged, row});
+    QTRY_COMPARE(results.size(), size_t{2});
+    QCOMPARE(std::count(results.begin(), results.end(), 1), 1);
+    QCOMPARE(RecordChecksRun() - before, 2);
+
+    // A changed file is checked again.
+    {
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("# a note\n");
+    }
+    results.clear();
+    ask({row});
+    QTRY_COMPARE(results.size(), size_t{1});
+    QCOMPARE(RecordChecksRun() - before, 3);
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)

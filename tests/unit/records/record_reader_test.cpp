@@ -69,6 +69,11 @@ TEST(RecordReader, LinesNoRecordHoldsAreRefusedWithTheirNumber) {
         {"tick 0", "tick count 0 outside 1 to 1000000"},
         {"state Over", "unknown state 'Over'"},
         {"jump", "unknown command 'jump'"},
+        // A bound key is recorded as one of the six play actions, nothing else.
+        {"bound 4", "bound 4 is no play action a key can be bound to"},
+        {"bound 9", "bound 9 is no play action a key can be bound to"},
+        {"bound 10", "bound 10 is no play action a key can be bound to"},
+        {"bound -1", "bound -1 is no play action a key can be bound to"},
     };
     for (const Case& c : cases) {
         try {
@@ -79,6 +84,14 @@ TEST(RecordReader, LinesNoRecordHoldsAreRefusedWithTheirNumber) {
             EXPECT_EQ(std::string(e.what()), c.reason) << c.line;
         }
     }
+}
+
+TEST(RecordReader, BoundKeysOfThePlayActionsAreRead) {
+    const ReplayScript script =
+        ReadRecord("start\nbound 0\nbound 1\nbound 2\nbound 3\nbound 5\nbound 6\n");
+    ASSERT_EQ(script.steps.size(), 7u);
+    EXPECT_EQ(script.steps[6].command.event.kind, GameEvent::Kind::BoundKey);
+    EXPECT_EQ(script.steps[6].command.event.code, 6);
 }
 
 TEST(RecordReader, BoundsWhatAFileCanCost) {
