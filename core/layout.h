@@ -28,4 +28,8 @@ struct PanelLayout {
 };
 PanelLayout CounterPanelLayout();
 
+// The panel's fonts at 1x, in pixels: the labels plain, the counters bold.
+inline constexpr int32_t kLabelFontPixels = 17;
+inline constexpr int32_t kCounterFontPixels = 15;
+
 }  // namespace tumbix

@@ -8,14 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <set>
 
 #include "files/bounded_file.h"
 #include "files/replace_file.h"
+#include "records/record_files.h"
 #include "records/record_reader.h"
 
 namespace tumbix {
@@ -25,7 +24,6 @@ namespace {
 constexpr const char* kTableFile = "highscores.txt";
 // Larger than any table the program writes; a bigger file is not one of ours.
 constexpr size_t kMaxTableBytes = 1 << 20;
-// Larger than any record the program writes: a replay or a check refuses a bigger one.
 
 std::string Native(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -54,11 +52,10 @@ int RecordStore::CreateRecord(const QDateTime& started, QString* path, std::stri
         *why = GamesFolder().toStdString() + " is no folder of its own";
         return -1;
     }
-    const QString base =
-        GamesFolder() + QLatin1Char('/') + started.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const std::string begun = started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
     // The next name whenever one is taken, by a file or by a link, dangling or not.
     for (int n = 1; n <= 1000; ++n) {
-        *path = base + (n == 1 ? QStringLiteral(".tsim") : QStringLiteral("-%1.tsim").arg(n));
+        *path = GamesFolder() + QLatin1Char('/') + QString::fromStdString(RecordName(begun, n));
         const int fd =
             ::open(Native(*path).c_str(),
                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_APPEND | O_CLOEXEC, 0666);
@@ -119,28 +116,19 @@ bool RecordStore::SaveHighScores(const std::vector<HighScore>& rows, std::string
                        FormatHighScores(rows), false, why);
 }
 
-void RecordStore::Prune(const std::vector<HighScore>& table, int keep) const {
+void RecordStore::Prune(const std::vector<HighScore>& table, size_t keep) const {
     if (!Usable() || !IsOwnFolder(GamesFolder())) {
         return;
     }
-    std::set<QString> named;
-    for (const HighScore& row : table) {
-        named.insert(QString::fromStdString(row.record));
-    }
     QDir games(GamesFolder());
     // Names begin with the start's date and time, so the name order is the age order.
-    QStringList records = games.entryList({QStringLiteral("*.tsim")}, QDir::Files, QDir::Name);
-    std::reverse(records.begin(), records.end());
-    int kept = 0;
-    for (const QString& name : records) {
-        if (named.count(name) != 0) {
-            continue;
-        }
-        if (kept < keep) {
-            ++kept;
-        } else {
-            games.remove(name);
-        }
+    std::vector<std::string> names;
+    for (const QString& name :
+         games.entryList({QStringLiteral("*.tsim")}, QDir::Files, QDir::Name)) {
+        names.push_back(name.toStdString());
+    }
+    for (const std::string& name : RecordsToDrop(std::move(names), table, keep)) {
+        games.remove(QString::fromStdString(name));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "records/high_scores.h"
+#include "records/record_files.h"
 
 namespace tumbix {
 
@@ -48,7 +49,7 @@ class RecordStore {
 
     // Keeps the records the table names and the newest `keep` others; removes the rest. A games
     // folder that is a link is left alone.
-    void Prune(const std::vector<HighScore>& table, int keep = 50) const;
+    void Prune(const std::vector<HighScore>& table, size_t keep = kRecordsKept) const;
 
   private:
     QString folder_;

@@ -449,6 +449,237 @@
     </message>
 </context>
 <context>
+    <name>tumbix::Page</name>
+    <message>
+        <source>ゲーム</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation>Start Game</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation>High Scores</translation>
+    </message>
+    <message>
+        <source>設定等</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>表示の大きさ</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <translation>%1×</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>消し</source>
+        <translation>Lines</translation>
+    </message>
+    <message>
+        <source>総数</source>
+        <translation>Pieces</translation>
+    </message>
+    <message>
+        <source>連鎖</source>
+        <translation>Chain</translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>落とす</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>各種設定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>連鎖時の待ち時間 (ms)</source>
+        <translation>Pause in a chain (ms)</translation>
+    </message>
+    <message>
+        <source>次の駒を表示する</source>
+        <translation>Show the next piece</translation>
+    </message>
+    <message>
+        <source>爆弾を出す</source>
+        <translation>Use bombs</translation>
+    </message>
+    <message>
+        <source>分の1の確率で爆弾</source>
+        <translation>pieces per bomb</translation>
+    </message>
+    <message>
+        <source>駒のデザイン</source>
+        <translation>Piece design</translation>
+    </message>
+    <message>
+        <source>くだもの</source>
+        <translation>Fruit</translation>
+    </message>
+    <message>
+        <source>ブロック</source>
+        <translation>Blocks</translation>
+    </message>
+    <message>
+        <source>サウンドを鳴らす</source>
+        <translation>Play sounds</translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>拡張</source>
+        <translation>Extra</translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation>Sound</translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>テンキー ８</source>
+        <translation>Keypad 8</translation>
+    </message>
+    <message>
+        <source>テンキー ５</source>
+        <translation>Keypad 5</translation>
+    </message>
+    <message>
+        <source>テンキー ０</source>
+        <translation>Keypad 0</translation>
+    </message>
+    <message>
+        <source>テンキー ２</source>
+        <translation>Keypad 2</translation>
+    </message>
+    <message>
+        <source>速く落とす</source>
+        <translation>Soft drop</translation>
+    </message>
+    <message>
+        <source>一気に落とす</source>
+        <translation>Hard drop</translation>
+    </message>
+    <message>
+        <source>上回転</source>
+        <translation>Rotate up</translation>
+    </message>
+    <message>
+        <source>下回転</source>
+        <translation>Rotate down</translation>
+    </message>
+    <message>
+        <source>使わない</source>
+        <translation>Do nothing</translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>記録を開く</source>
+        <translation>Open a record</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>再生中</source>
+        <translation>Replaying</translation>
+    </message>
+    <message>
+        <source>再生終了</source>
+        <translation>Replay finished</translation>
+    </message>
+    <message>
+        <source>再生中止</source>
+        <translation>Replay stopped</translation>
+    </message>
+    <message>
+        <source>記録を再生できません</source>
+        <translation>Cannot replay the record</translation>
+    </message>
+    <message>
+        <source>記録を保存できません</source>
+        <translation>Cannot save the record</translation>
+    </message>
+</context>
+<context>
     <name>tumbix::SettingsDialog</name>
     <message>
         <source>速く落とす</source>

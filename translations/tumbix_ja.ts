@@ -440,6 +440,237 @@
     </message>
 </context>
 <context>
+    <name>tumbix::Page</name>
+    <message>
+        <source>ゲーム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>開始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一時停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ハイスコア</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>表示の大きさ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自動</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1倍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消し</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>総数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連鎖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回転</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>落とす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>各種設定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>縦</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>横</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連鎖時の待ち時間 (ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>次の駒を表示する</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>爆弾を出す</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分の1の確率で爆弾</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>駒のデザイン</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>くだもの</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ブロック</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サウンドを鳴らす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>拡張</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>サウンド</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>スペース</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テンキー ８</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テンキー ５</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テンキー ０</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>テンキー ２</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速く落とす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一気に落とす</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上回転</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下回転</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使わない</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>速さ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記録を開く</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再生</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再生中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再生終了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>再生中止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記録を再生できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>記録を保存できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tumbix::SettingsDialog</name>
     <message>
         <source>速く落とす</source>

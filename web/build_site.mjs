@@ -1,9 +1,10 @@
 // Assembles the browser edition's site: the page, the game module, the generated tiles and
-// sounds, the help text, and the page's texts in English taken from the translations.
+// sounds, the help texts, and the page's texts in English taken from the translations; it fails
+// on a text of the page that has no English.
 // usage: node build_site.mjs SITE PAGE_DIR MODULE_DIR GENERATED_DIR TRANSLATIONS_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { readContextTranslations, readTranslations } from "./translations.mjs";
+import { pageTextProblems, readContextTranslations, readTranslations } from "./translations.mjs";
 
 const [site, pageDir, moduleDir, generatedDir, translationsDir] = process.argv.slice(2);
 if (!translationsDir) {
@@ -80,8 +81,19 @@ for (const name of fs.readdirSync(path.join(generatedDir, "sounds"))) {
   if (name.endsWith(".wav")) copy(path.join(generatedDir, "sounds", name), path.join("sounds", name));
 }
 copy(path.join(path.dirname(translationsDir), "Tumbix.txt"), "Tumbix.txt");
+copy(path.join(path.dirname(translationsDir), "Tumbix.en.txt"), "Tumbix.en.txt");
 
-const texts = { ...readTranslations(translationsDir), ...readContextTranslations(translationsDir) };
+const texts = readTranslations(translationsDir);
+// Every text of the page's own is in the list the translation tools read, and has its English.
+const problems = pageTextProblems(pageDir, path.join(pageDir, "..", "page_texts.h"), texts);
+if (problems.length) {
+  for (const p of problems) console.error("site: " + p);
+  console.error("site: list the page's texts there, bring the .ts files up to date " +
+    "(cmake --build BUILD --target update_translations) and translate them with Linguist");
+  process.exit(1);
+}
+// The option table's texts also under their context, as the window looks them up.
+Object.assign(texts, readContextTranslations(translationsDir));
 fs.writeFileSync(path.join(site, "texts.js"),
   "// The page's English texts, taken from the translations at build time.\n" +
   "window.TUMBIX_TEXTS = " + JSON.stringify(texts, null, 0) + ";\n");

@@ -13,15 +13,21 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/counters.h"
 #include "core/input_mapping.h"
 #include "core/layout.h"
 #include "core/settings_record.h"
 #include "core/version.h"
+#include "records/high_score_cells.h"
 #include "records/high_scores.h"
+#include "records/record_files.h"
 #include "records/record_reader.h"
 #include "resources/string_table.h"
+#include "resources/titles.h"
+#include "session/menu_rule.h"
+#include "session/notice_guard.h"
 #include "session/session.h"
 #include "session/verify.h"
 
@@ -39,8 +45,8 @@ EM_JS(int, JsPlayEffect, (int effect, int synchronous), {
     return Module.page.playEffect(effect, synchronous !== 0);
 });
 EM_JS(void, JsBeep, (int kind), { Module.page.beep(kind); });
-EM_JS(void, JsShowState, (int state, int replaying), {
-    Module.page.showState(state, replaying !== 0);
+EM_JS(void, JsShowState, (const char* state, int replaying), {
+    Module.page.showState(UTF8ToString(state), replaying !== 0);
 });
 EM_JS(void, JsShowGameOver, (), { Module.page.showGameOver(); });
 EM_JS(void, JsDismissGameOver, (), { Module.page.dismissGameOver(); });
@@ -68,9 +74,6 @@ EM_JS(void, JsRecordClose, (const char* how), { Module.page.recordClose(UTF8ToSt
 
 namespace tumbix {
 namespace {
-
-// The page's menu commands, numbered as the page sends them.
-enum class PageCommand { Start, Stop, Pause, HighScores, Settings, Help };
 
 std::string TakeJsString(char* text) {
     std::string result = text ? text : "";
@@ -106,14 +109,6 @@ std::string TextsJson(std::span<const OptionText> texts) {
         out += (out.size() > 1 ? "," : "") + TextJson(text);
     }
     return out + ']';
-}
-
-std::string SummaryJson(const GameSummary& s) {
-    std::ostringstream out;
-    out << "{\"score\":" << s.score << ",\"keshi\":" << s.keshi << ",\"kazu\":" << s.kazu
-        << ",\"longestChain\":" << s.longestChain << ",\"sizeX\":" << s.sizeX
-        << ",\"sizeY\":" << s.sizeY << ",\"bombs\":" << (s.bombs ? "true" : "false") << '}';
-    return out.str();
 }
 
 // Timer1 as the page's setInterval: the page ticks the session while it is enabled.
@@ -169,7 +164,7 @@ class PageFrontEnd : public SessionView, public RecordSink {
     }
     void Beep(BeepKind kind) override { JsBeep(kind == BeepKind::Information ? 1 : 0); }
     void ShowState(GameState state) override {
-        JsShowState(static_cast<int>(state), session_.Replaying());
+        JsShowState(StateName(state), session_.Replaying());
     }
     void ShowGameOver() override { JsShowGameOver(); }
     void DismissGameOver() override { JsDismissGameOver(); }
@@ -228,33 +223,19 @@ double WakeCode(const Wake& wake) {
 
 EM_JS(void, JsArm, (double wake), { Module.page.arm(wake); });
 
+// The page numbers its commands as MenuCommand does.
 void PageFrontEnd::RunCommand(int command) {
-    const auto now = [] { return g_now; };
-    Session& s = session_;
-    if (s.Replaying()) {
-        // A replay takes no command but Stop, which ends it.
-        if (command == static_cast<int>(PageCommand::Stop)) {
-            JsArm(WakeCode(s.StopReplay(now())));
-        }
+    if (command < 0 || command >= static_cast<int>(kMenuCommands.size())) {
         return;
     }
-    switch (static_cast<PageCommand>(command)) {
-        case PageCommand::Start:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Start), now())));
-            break;
-        case PageCommand::Stop:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Stop), now())));
-            break;
-        case PageCommand::Pause:
-            JsArm(WakeCode(s.Apply(GameEvent::Of(GameEvent::Kind::Pause), now())));
-            break;
-        default:
-            // The table, the settings and the help open only while no game runs.
-            if (s.game().State() == GameState::Idle) {
-                JsRunCommand(command);
-            }
-            break;
+    const MenuOutcome outcome = RunMenuCommand(session_, static_cast<MenuCommand>(command), g_now);
+    if (outcome.effect == MenuEffect::OpenDialog) {
+        JsRunCommand(command);
+    } else if (outcome.effect == MenuEffect::PauseReplay) {
+        // Holding a replay changes no game state, but the title says it.
+        ShowState(session_.game().State());
     }
+    JsArm(WakeCode(outcome.wake));
 }
 
 }  // namespace
@@ -386,10 +367,16 @@ EMSCRIPTEN_KEEPALIVE double tumbix_key(int vk, double steadyMs, double dayMs) {
     return WakeCode(g_page->session().Input(InputMessage::Key(vk), NowOf(steadyMs, dayMs)));
 }
 
+// The page polls the pad while one is connected: its state reaches the session only while a
+// game is played, so that a paused game or a replay is left alone.
 EMSCRIPTEN_KEEPALIVE double tumbix_joy(int buttons, int x, int y, double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().Input(
-        InputMessage::Joy(buttons, static_cast<uint16_t>(x), static_cast<uint16_t>(y)),
-        NowOf(steadyMs, dayMs)));
+    Session& s = g_page->session();
+    if (s.game().State() != GameState::Playing) {
+        return WakeCode(s.Pending(NowOf(steadyMs, dayMs)));
+    }
+    return WakeCode(
+        s.Input(InputMessage::Joy(buttons, static_cast<uint16_t>(x), static_cast<uint16_t>(y)),
+                NowOf(steadyMs, dayMs)));
 }
 
 // active: the page became visible and focused (1) or hidden or blurred (0).
@@ -433,8 +420,21 @@ EMSCRIPTEN_KEEPALIVE int tumbix_state() {
     return static_cast<int>(g_page->session().game().State());
 }
 
+// "Idle", "Playing" or "Paused".
+EMSCRIPTEN_KEEPALIVE const char* tumbix_state_name() {
+    return StateName(g_page->session().game().State());
+}
+
 EMSCRIPTEN_KEEPALIVE int tumbix_replaying() {
     return g_page->session().Replaying();
+}
+
+// Whether the page offers the command (numbered as MenuCommand) now; it greys the others.
+EMSCRIPTEN_KEEPALIVE int tumbix_menu_offered(int command) {
+    if (command < 0 || command >= static_cast<int>(kMenuCommands.size())) {
+        return 0;
+    }
+    return Offered(static_cast<MenuCommand>(command), g_page->session());
 }
 
 // The four counters' texts, space-separated, as a record's "#= counters" line states them.
@@ -457,7 +457,7 @@ EMSCRIPTEN_KEEPALIVE double tumbix_start_replay(const char* text, int speed, dou
         ReplayScript script = ReadRecord(std::string(text));
         const double wake =
             WakeCode(s.StartReplay(std::move(script), speed, NowOf(steadyMs, dayMs)));
-        JsShowState(static_cast<int>(s.game().State()), 1);
+        JsShowState(StateName(s.game().State()), 1);
         return wake;
     } catch (const ScriptError& e) {
         g_result = "line " + std::to_string(e.line()) + ": " + e.what();
@@ -475,7 +475,7 @@ EMSCRIPTEN_KEEPALIVE double tumbix_stop_replay(double steadyMs, double dayMs) {
 
 EMSCRIPTEN_KEEPALIVE void tumbix_leave_replay() {
     g_page->session().LeaveReplay();
-    JsShowState(static_cast<int>(g_page->session().game().State()), 0);
+    JsShowState(StateName(g_page->session().game().State()), 0);
 }
 
 // Checks a record as `tumbix-sim --verify` does: "STATUS MESSAGE".
@@ -486,14 +486,19 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_verify(const char* text) {
     return g_result.c_str();
 }
 
-// Whether a row's record replays to its stated end with the row's score, as the desktop's
-// table checks it.
-EMSCRIPTEN_KEEPALIVE int tumbix_record_verified(const char* text, double score) {
+// Whether the record of row `row` of the table replays to its stated end with the row's score,
+// as the desktop's table checks it.
+EMSCRIPTEN_KEEPALIVE int tumbix_record_verified(const char* text, const char* table, int row) {
+    const std::vector<HighScore> rows = ParseHighScores(table).rows;
+    if (row < 0 || static_cast<size_t>(row) >= rows.size()) {
+        return 0;
+    }
     try {
         ReplayScript script = ReadRecord(std::string(text));
         const std::string counters = script.finalCounters;
         return VerifyReplay(std::move(script)).status == 0 && !counters.empty() &&
-               std::stoll(counters.substr(0, counters.find(' '))) == static_cast<int64_t>(score);
+               std::stoll(counters.substr(0, counters.find(' '))) ==
+                   rows[static_cast<size_t>(row)].game.score;
     } catch (const ScriptError&) {
         return 0;
     }
@@ -514,16 +519,71 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_enter_high_score(const char* table, cons
     return g_result.c_str();
 }
 
-// The table's rows for the page, as JSON, best first.
-EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_rows(const char* table) {
-    std::string out = "[";
-    for (const HighScore& row : ParseHighScores(table).rows) {
-        const GameSummary& g = row.game;
-        out += out.size() > 1 ? "," : "";
-        out += "{\"game\":" + SummaryJson(g) + ",\"date\":" + JsonText(row.date) +
-               ",\"record\":" + JsonText(row.record) + "}";
+// The high-score table as the page shows it, as JSON: the column headers, the columns whose
+// cells are words to translate, and the rows best first, each with its record's name and its
+// cells. verified: bit i set when row i's record replays to its score (tumbix_record_verified).
+EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_table(const char* table, int verified) {
+    std::string headers;
+    std::string words;
+    for (size_t c = 0; c < kHighScoreColumns; ++c) {
+        headers += (c ? "," : "") + JsonText(kHighScoreHeaders[c]);
+        if (WordColumn(c)) {
+            words += (words.empty() ? "" : ",") + std::to_string(c);
+        }
     }
-    g_result = out + ']';
+    std::string rows;
+    const std::vector<HighScore> parsed = ParseHighScores(table).rows;
+    for (size_t r = 0; r < parsed.size(); ++r) {
+        std::string cells;
+        for (const std::string& cell : CellsOf(r, parsed[r], (verified >> r) & 1)) {
+            cells += (cells.empty() ? "" : ",") + JsonText(cell);
+        }
+        rows += (r ? "," : "") + std::string("{\"record\":") + JsonText(parsed[r].record) +
+                ",\"cells\":[" + cells + "]}";
+    }
+    g_result = "{\"headers\":[" + headers + "],\"words\":[" + words +
+               "],\"size\":" + std::to_string(kHighScoreRows) + ",\"rows\":[" + rows + "]}";
+    return g_result.c_str();
+}
+
+// The name for the record of a game started at `started`, the first that none of `taken` (one
+// name a line) has.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_record_name(const char* started, const char* taken) {
+    std::vector<std::string> names;
+    std::istringstream in{std::string(taken)};
+    for (std::string name; std::getline(in, name);) {
+        names.push_back(name);
+    }
+    int n = 1;
+    while (std::find(names.begin(), names.end(), RecordName(started, n)) != names.end()) {
+        ++n;
+    }
+    g_result = RecordName(started, n);
+    return g_result.c_str();
+}
+
+// Of the records kept (one name a line), those to remove, one a line, as the desktop prunes
+// its games folder after the high-score table `table`.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const char* table) {
+    std::vector<std::string> kept;
+    std::istringstream in{std::string(names)};
+    for (std::string name; std::getline(in, name);) {
+        if (!name.empty()) {
+            kept.push_back(name);
+        }
+    }
+    g_result.clear();
+    for (const std::string& name : RecordsToDrop(kept, ParseHighScores(table).rows)) {
+        g_result += name + '\n';
+    }
+    return g_result.c_str();
+}
+
+// The limits the page keeps as the window does, as JSON.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_limits() {
+    g_result = "{\"maxRecordBytes\":" + std::to_string(kMaxRecordFileBytes) +
+               ",\"noticeKeyGuardMs\":" + std::to_string(kNoticeKeyGuard.count()) +
+               ",\"padAxisMax\":" + std::to_string(kJoystickAxisMax) + "}";
     return g_result.c_str();
 }
 
@@ -545,14 +605,34 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_layout(int sizeX, int sizeY) {
     g_result = "{\"clientWidth\":" + std::to_string(l.clientWidth) +
                ",\"clientHeight\":" + std::to_string(l.clientHeight) + ",\"well\":" + rect(l.well) +
                ",\"preview\":" + rect(l.preview) + ",\"panel\":" + rect(l.panel) + ",\"labels\":[" +
-               labels + "],\"counters\":[" + counters + "]}";
+               labels + "],\"counters\":[" + counters + "],\"tile\":" + std::to_string(kTileSize) +
+               ",\"labelFont\":" + std::to_string(kLabelFontPixels) +
+               ",\"counterFont\":" + std::to_string(kCounterFontPixels) + "}";
     return g_result.c_str();
 }
 
-// A text of the program's string table (the title, the notice, the about box).
-EMSCRIPTEN_KEEPALIVE const char* tumbix_text(int id) {
-    g_result = std::string(LoadStr(id));
+// The title of the session's state; a paused replay's note is tumbix_title_note's.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_title() {
+    const Session& s = g_page->session();
+    g_result = TitleOf(s.game().State(), s.Replaying());
     return g_result.c_str();
+}
+
+// What a paused replay adds to the title, in the source language; empty otherwise.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_title_note() {
+    return g_page->session().ReplayPaused() ? kReplayPausedNote : "";
+}
+
+// The notice of a game's end.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_game_over_text() {
+    return LoadStr(kStrGameOver).data();
+}
+
+// The sheet of the chosen tile design's nine tiles, as the site holds it.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_tile_sheet() {
+    return DesignOfStored(g_page->session().settings().Bmp) == TileDesign::Fruit
+               ? "tiles/fruit.bmp"
+               : "tiles/blocks.bmp";
 }
 
 EMSCRIPTEN_KEEPALIVE const char* tumbix_version() {

@@ -17,6 +17,68 @@ export function bareText(s) {
   return s.replace(/\(&.\)/, "").replace(/&(.)/, "$1").replace(/(\.\.\.|…)$/, "").trim();
 }
 
+// The first translation of a text wins, in the files' name order. No folder: no texts.
+export function readTranslations(folder) {
+  const texts = {};
+  if (!fs.existsSync(folder)) return texts;
+  for (const name of fs.readdirSync(folder).filter((n) => n.endsWith(".ts")).sort()) {
+    const xml = fs.readFileSync(path.join(folder, name), "utf8");
+    for (const [, body] of xml.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+      const source = /<source>([\s\S]*?)<\/source>/.exec(body);
+      const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>/.exec(body);
+      if (!source || !translation || /type="(unfinished|obsolete|vanished)"/.test(translation[1])) {
+        continue;
+      }
+      const ja = unescapeXml(source[1]);
+      const en = unescapeXml(translation[2]);
+      if (!en.trim()) continue;
+      texts[ja] ??= en;
+      texts[bareText(ja)] ??= bareText(en);
+    }
+  }
+  return texts;
+}
+
+// Japanese in a text: kana, kanji, and the full-width forms.
+const JAPANESE = /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/;
+// Each language is named in its own on the language switch: that one text is never translated.
+const OWN_NAMES = new Set(["日本語"]);
+
+// The page's texts of its own: every Japanese string in its scripts and every text and label
+// its markup names (data-text, data-label), in their order, each once.
+export function pageTexts(pageDir) {
+  const found = new Set();
+  for (const name of fs.readdirSync(pageDir).sort()) {
+    const source = fs.readFileSync(path.join(pageDir, name), "utf8");
+    if (name.endsWith(".js")) {
+      for (const [, , s] of source.matchAll(/(["'`])((?:(?!\1)[^\\\n]|\\.)*)\1/g)) {
+        if (JAPANESE.test(s)) found.add(s);
+      }
+    } else if (name.endsWith(".html")) {
+      for (const [, s] of source.matchAll(/data-(?:text|label)="([^"]*)"/g)) found.add(s);
+    }
+  }
+  return [...found].filter((s) => !OWN_NAMES.has(s));
+}
+
+// The texts marked for the translation tools in a C++ file.
+export function markedTexts(file) {
+  const source = fs.readFileSync(file, "utf8");
+  return [...source.matchAll(/QT_TRANSLATE_NOOP\("[^"]*",\s*"((?:[^"\\]|\\.)*)"\)/g)]
+    .map(([, s]) => s);
+}
+
+// What keeps the page from being shown in English: a text of the page's own that the list the
+// translation tools read (listFile) leaves out, or a listed text without English in `texts`.
+export function pageTextProblems(pageDir, listFile, texts) {
+  const listed = new Set(markedTexts(listFile));
+  return [
+    ...pageTexts(pageDir).filter((t) => !listed.has(t))
+      .map((t) => `the page's text "${t}" is not in ${listFile}`),
+    ...[...listed].filter((t) => !(t in texts)).map((t) => `the page's text "${t}" has no English`),
+  ];
+}
+
 // The finished translations of the messages in xml, source to translation, the first of a
 // source kept.
 function readMessages(xml) {
@@ -29,20 +91,6 @@ function readMessages(xml) {
     }
     const en = unescapeXml(translation[2]);
     if (en.trim()) texts[unescapeXml(source[1])] ??= en;
-  }
-  return texts;
-}
-
-// The first translation of a text wins, in the files' name order. No folder: no texts.
-export function readTranslations(folder) {
-  const texts = {};
-  if (!fs.existsSync(folder)) return texts;
-  for (const name of fs.readdirSync(folder).filter((n) => n.endsWith(".ts")).sort()) {
-    const xml = fs.readFileSync(path.join(folder, name), "utf8");
-    for (const [ja, en] of Object.entries(readMessages(xml))) {
-      texts[ja] ??= en;
-      texts[bareText(ja)] ??= bareText(en);
-    }
   }
   return texts;
 }

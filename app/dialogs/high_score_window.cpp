@@ -17,30 +17,22 @@
 #include "app/export/gif_export.h"
 #include "app/picture/gothic_font.h"
 #include "app/window/live_texts.h"
+#include "records/high_score_cells.h"
 #include "widgets/centered_message_box.h"
 
 namespace tumbix {
 
 namespace {
 
-constexpr const char* kHeaders[] = {QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "順位"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "得点"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "消し"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "総数"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "連鎖"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "大きさ"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "爆弾"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "日付"),
-                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "検証")};
-constexpr int kColumns = static_cast<int>(std::size(kHeaders));
-constexpr int kBombsColumn = 6;
-constexpr int kVerifiedColumn = 8;
+constexpr int kColumns = static_cast<int>(kHighScoreColumns);
 constexpr const char* kSpeeds[] = {QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "1倍"),
                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "2倍"),
                                    QT_TRANSLATE_NOOP("tumbix::HighScoreWindow", "4倍")};
 
-QString Digits(int64_t value, int width) {
-    return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+// A cell in the UI's language.
+QString CellText(size_t column, const std::string& cell) {
+    return WordColumn(column) ? QCoreApplication::translate(kHighScoreTextContext, cell.c_str())
+                              : QString::fromStdString(cell);
 }
 
 }  // namespace
@@ -91,7 +83,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     (new LiveTexts(this))->Set([this, close, speedLabel] {
         setWindowTitle(tr("ハイスコア"));
         QStringList headers;
-        for (const char* header : kHeaders) {
+        for (const char* header : kHighScoreHeaders) {
             headers << tr(header);
         }
         table_->setHorizontalHeaderLabels(headers);
@@ -103,10 +95,12 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
         speedLabel->setText(tr("速さ"));
         for (size_t r = 0; r < rows_.size() && r < kHighScoreRows; ++r) {
             const int row = static_cast<int>(r);
-            table_->item(row, kBombsColumn)
-                ->setText(rows_[r].score.game.bombs ? tr("あり") : tr("なし"));
-            table_->item(row, kVerifiedColumn)
-                ->setText(rows_[r].verified ? tr("済") : tr("未検証"));
+            const HighScoreCells cells = CellsOf(r, rows_[r].score, rows_[r].verified);
+            for (size_t c = 0; c < kHighScoreColumns; ++c) {
+                if (WordColumn(c)) {
+                    table_->item(row, static_cast<int>(c))->setText(CellText(c, cells[c]));
+                }
+            }
         }
         FitTable();
     });
@@ -122,22 +116,18 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
     for (size_t r = 0; r < kHighScoreRows; ++r) {
         QStringList cells;
         if (r < rows_.size()) {
-            const GameSummary& g = rows_[r].score.game;
-            cells = {QString::number(r + 1),
-                     Digits(g.score, 5),
-                     Digits(g.keshi, 5),
-                     Digits(g.kazu, 5),
-                     Digits(g.longestChain, 2),
-                     QStringLiteral("%1×%2").arg(g.sizeX).arg(g.sizeY),
-                     g.bombs ? tr("あり") : tr("なし"),
-                     QString::fromStdString(rows_[r].score.date),
-                     rows_[r].verified ? tr("済") : tr("未検証")};
+            const HighScoreCells texts = CellsOf(r, rows_[r].score, rows_[r].verified);
+            for (size_t c = 0; c < kHighScoreColumns; ++c) {
+                cells << CellText(c, texts[c]);
+            }
         } else {
             cells = {QString::number(r + 1)};
         }
         for (int c = 0; c < kColumns; ++c) {
             auto* item = new QTableWidgetItem(c < cells.size() ? cells[c] : QString());
-            item->setTextAlignment(c == 7 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            item->setTextAlignment(c == static_cast<int>(kHighScoreDateColumn)
+                                       ? Qt::AlignLeft | Qt::AlignVCenter
+                                       : Qt::AlignCenter);
             if (marked && *marked == r) {
                 QFont bold = font();
                 bold.setBold(true);
@@ -171,8 +161,8 @@ void HighScoreWindow::SetVerified(size_t row, bool verified) {
         return;
     }
     rows_[row].verified = verified;
-    table_->item(static_cast<int>(row), kVerifiedColumn)
-        ->setText(verified ? tr("済") : tr("未検証"));
+    table_->item(static_cast<int>(row), static_cast<int>(kHighScoreVerifiedColumn))
+        ->setText(CellText(kHighScoreVerifiedColumn, VerifiedCell(verified)));
 }
 
 QString DefaultGifName(const std::string& date) {

@@ -30,13 +30,13 @@ ClientAreaWidgets BuildClientAreaWidgets(QWidget* area, int zoom) {
 
     w.panel = new EtchedPanel(area);
     // The 1x fonts until the placement: a label's text may be measured before it.
-    w.panel->setFont(GothicFont(17, false));
+    w.panel->setFont(GothicFont(kLabelFontPixels, false));
     for (size_t i = 0; i < 4; ++i) {
         w.labels[i] = new QLabel(w.panel);
         auto* box = new QLineEdit(w.panel);
         box->setReadOnly(true);
         box->setFocusPolicy(Qt::NoFocus);
-        box->setFont(GothicFont(15, true));
+        box->setFont(GothicFont(kCounterFontPixels, true));
         box->setTextMargins(0, 0, 0, 0);
         w.boxes[i] = box;
     }
@@ -64,14 +64,14 @@ QSize PlaceClientAreaWidgets(const ClientAreaWidgets& w, int32_t sizeX, int32_t 
     w.well->move(l.well.left * z, l.well.top * z);
     w.preview->move(l.preview.left * z, l.preview.top * z);
     w.panel->setGeometry(l.panel.left * z, l.panel.top * z, l.panel.width * z, l.panel.height * z);
-    w.panel->setFont(GothicFont(17 * z, false));
+    w.panel->setFont(GothicFont(kLabelFontPixels * z, false));
     const PanelLayout places = CounterPanelLayout();
     for (size_t i = 0; i < 4; ++i) {
         const Rect& label = places.label[i];
         w.labels[i]->setGeometry(label.left * z, label.top * z, label.width * z, label.height * z);
         const Rect& box = places.counter[i];
         w.boxes[i]->setGeometry(box.left * z, box.top * z, box.width * z, box.height * z);
-        w.boxes[i]->setFont(GothicFont(15 * z, true));
+        w.boxes[i]->setFont(GothicFont(kCounterFontPixels * z, true));
         // The box's frame and its inner margin keep their size at every zoom: the text's
         // inset grows by the rest, so the digits sit in their box as they do at 1x.
         const int inset =

@@ -12,7 +12,6 @@
 #include <QWidget>
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +29,7 @@
 #include "core/settings_record.h"
 #include "records/high_scores.h"
 #include "records/record_store.h"
+#include "session/notice_guard.h"
 #include "session/record_sink.h"
 #include "session/session.h"
 #include "settings/settings_store.h"
@@ -84,9 +84,6 @@ struct MainWindowServices {
 // The system timer device, the user's store and SDL's sound output, which loads SDL in the
 // background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
-
-// How long the notice of a game's or a replay's end lets go of every key after it appears.
-inline constexpr std::chrono::milliseconds kNoticeKeyGuard{500};
 
 // The menu commands.
 enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };

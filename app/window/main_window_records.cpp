@@ -14,6 +14,7 @@
 #include "app/window/live_texts.h"
 #include "app/window/main_window.h"
 #include "app/window/window_title.h"
+#include "resources/titles.h"
 #include "session/verify.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/key_guard.h"
@@ -188,7 +189,7 @@ void MainWindow::PauseReplay(bool paused) {
     replayPause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
     replayBack_->setEnabled(now);
     replayForward_->setEnabled(now);
-    setWindowTitle(now ? ReplayTitleText() + tr(" (一時停止)") : ReplayTitleText());
+    setWindowTitle(now ? ReplayTitleText() + tr(kReplayPausedNote) : ReplayTitleText());
 }
 
 void MainWindow::StepReplay(int direction) {

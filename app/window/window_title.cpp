@@ -1,28 +1,16 @@
 // Title texts of the three game states.
 #include "app/window/window_title.h"
 
-#include "resources/string_table.h"
+#include "resources/titles.h"
 
 namespace tumbix {
 
 QString TitleText(GameState state) {
-    const std::string_view base = LoadStr(kStrBaseTitle);
-    QString title = QString::fromUtf8(base.data(), static_cast<qsizetype>(base.size()));
-    switch (state) {
-        case GameState::Idle:
-            break;
-        case GameState::Playing:
-            title += QStringLiteral("-Play-");
-            break;
-        case GameState::Paused:
-            title += QStringLiteral("-Pause-");
-            break;
-    }
-    return title;
+    return QString::fromStdString(TitleOf(state, false));
 }
 
 QString ReplayTitleText() {
-    return TitleText(GameState::Idle) + QStringLiteral("-Replay-");
+    return QString::fromStdString(TitleOf(GameState::Idle, true));
 }
 
 }  // namespace tumbix

@@ -1,7 +1,9 @@
 // The browser edition in Debian's headless Chromium, played as a player would: it loads without
 // a console error, G starts, keys move, rotate and drop (the well's canvas changes), P pauses, a
 // game played to its end enters the high-score table and its downloaded record verifies with
-// the native tumbix-sim, and a desktop record replays in the page to the counters it states.
+// the native tumbix-sim, a desktop record replays in the page to the counters it states and P
+// holds and resumes it, the menu greys what the game does not offer, and with ?lang=en no
+// Japanese text is left anywhere the page can show one.
 // usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -100,6 +102,9 @@ try {
   await page.setViewport({ width: 900, height: 900 });
 
   const title = () => page.evaluate(() => document.body.dataset.title);
+  // Which menu commands are offered, "+" or "-" each: start, stop, pause, table, settings, help.
+  const offered = () => page.evaluate(() => ["0", "1", "2", "3", "5", "6"]
+    .map((c) => document.querySelector(`.menu [data-command="${c}"]`).disabled ? "-" : "+").join(""));
   const wellPicture = () => page.evaluate(() => document.getElementById("well").toDataURL());
   const load = async () => {
     await page.goto(origin);
@@ -109,10 +114,13 @@ try {
   await load();
   check(problems.length === 0, "the page loads with no console error", problems.join("; "));
   check(await title() === "Tumbix  ", "the title at rest is \"Tumbix  \"", await title());
+  check(await offered() === "++-+++", "at rest the menu greys Pause only", await offered());
 
   // G starts; each key changes the well.
   await page.keyboard.press("KeyG");
   check(await title() === "Tumbix  -Play-", "G starts a game", await title());
+  check(await offered() === "+++---", "during a game the menu greys the table, the settings and the help",
+    await offered());
   for (const [key, what] of [["ArrowLeft", "moves left"], ["ArrowRight", "moves right"],
     ["ArrowUp", "rotates"], [" ", "drops"]]) {
     // A piece of three equal colours looks the same rotated: then the next piece is tried.
@@ -180,7 +188,7 @@ try {
 
   // The settings panel keeps its options under the settings record's section and key names,
   // and the board takes them when the panel closes.
-  await page.evaluate(() => document.querySelector('[data-command="4"]').click());
+  await page.evaluate(() => document.querySelector('[data-dialog="settings"]').click());
   await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
   samePanel(await readPanel(page), dialogPages("settings_pages.json"),
     "the settings panel shows the window dialog's pages, labels, ranges, steps and choices");
@@ -297,6 +305,21 @@ try {
   await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
     .catch(() => {});
   check(await title() === "Tumbix  -Replay-", "the title during a replay", await title());
+  check(await offered() === "-++---", "during a replay the menu offers Stop and Pause only",
+    await offered());
+  // P holds the replay where it is and resumes it, as in the window.
+  const counters = () => page.evaluate(() =>
+    [...document.querySelectorAll("#panel .counter")].map((c) => c.textContent).join(" "));
+  await page.keyboard.press("KeyP");
+  check(await title() === "Tumbix  -Replay- (一時停止)", "P holds a replay", await title());
+  const held = [await wellPicture(), await counters()];
+  await sleep(1500);
+  check(await wellPicture() === held[0] && await counters() === held[1],
+    "nothing moves while a replay is held", `${held[1]} then ${await counters()}`);
+  await page.keyboard.press("KeyP");
+  check(await title() === "Tumbix  -Replay-", "P again resumes the replay", await title());
+  check(await page.waitForFunction((before) => document.getElementById("well").toDataURL() !== before,
+    { timeout: 10000 }, held[0]).then(() => true, () => false), "the resumed replay moves on");
   // The replay's end has a notice of its own, not the game's "GameOver!".
   await page.waitForFunction(() => document.getElementById("notice").open, { timeout: 60000 })
     .catch(() => {});
@@ -320,6 +343,82 @@ try {
   const refused = await page.evaluate(() => document.getElementById("status").textContent);
   check(/broken\.tsim: line 2/.test(refused) && await title() === "Tumbix  ",
     "a file that is no record is refused with the line and its reason", refused);
+
+  // In English, nothing Japanese is left: the menus, the panel, the touch buttons, the dialogs,
+  // the table, a replay's status, notice and end, a refused record and the help. A language
+  // is named in its own (the switch, the help's list of languages): 日本語 alone may stay.
+  await page.goto(origin + "?lang=en&touch=1");
+  await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  const left = [];
+  const scan = async (where) => {
+    const found = await page.evaluate(() => {
+      const japanese = /[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]/;
+      const texts = [document.title];
+      const walker = document.createTreeWalker(document.body, NodeFilter.SHOW_TEXT);
+      while (walker.nextNode()) {
+        if (!walker.currentNode.parentElement.closest("script")) texts.push(walker.currentNode.data);
+      }
+      for (const el of document.querySelectorAll("[aria-label], [title], [placeholder]")) {
+        texts.push(el.getAttribute("aria-label") || "", el.title || "", el.placeholder || "");
+      }
+      return texts.filter((t) => japanese.test(t.replaceAll("日本語", ""))).map((t) => t.trim());
+    });
+    if (found.length) left.push(`${where}: ${found.join(" | ")}`);
+  };
+  const openBy = async (dialog, id) => {
+    await page.evaluate((d) => document.querySelector(`[data-dialog="${d}"]`).click(), dialog);
+    return page.waitForFunction((i) => document.getElementById(i).open, { timeout: 5000 }, id)
+      .then(() => true, () => false);
+  };
+  await scan("the page at rest");
+  check(await openBy("settings", "settings"), "the settings open in English");
+  await scan("the settings");
+  await page.click('#settings-form button[value="cancel"]');
+  await sleep(300);
+  check(await openBy("scores", "scores"), "the table opens in English");
+  await scan("the high-score table");
+  const rows = await page.evaluate(() => document.querySelectorAll("#score-table tbody button").length);
+  check(rows > 0, "the table has a game to replay");
+  await page.select("#open-speed", "4");
+  await page.click("#score-table tbody button");
+  await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
+    .catch(() => {});
+  await scan("a replay");
+  await page.keyboard.press("KeyP");
+  await scan("a held replay");
+  await page.keyboard.press("KeyP");
+  const noticed = await page.waitForFunction(() => document.getElementById("notice").open,
+    { timeout: 60000 }).then(() => true, () => false);
+  check(noticed, "the replay in English ends with its notice");
+  await scan("the replay's notice");
+  await sleep(600);
+  await page.click("#notice-ok");
+  await page.waitForFunction(() => document.getElementById("status").dataset.replay, { timeout: 5000 })
+    .catch(() => {});
+  await scan("after the replay");
+  // A replay stopped with S.
+  await openBy("scores", "scores");
+  await page.click("#score-table tbody button");
+  await page.waitForFunction(() => document.body.dataset.state === "replay", { timeout: 5000 })
+    .catch(() => {});
+  await page.keyboard.press("KeyS");
+  await page.waitForFunction(() => document.getElementById("status").dataset.replay === "stopped",
+    { timeout: 5000 }).catch(() => {});
+  await scan("a stopped replay");
+  await openBy("scores", "scores");
+  await (await page.$("#open-record")).uploadFile(path.join(work, "broken.tsim"));
+  await page.waitForFunction(() => /broken\.tsim/.test(document.getElementById("status").textContent),
+    { timeout: 5000 }).catch(() => {});
+  await scan("a refused record");
+  await page.keyboard.press("F1");
+  const englishHelp = await page.waitForFunction(() => document.getElementById("help").open &&
+    document.getElementById("help-text").textContent, { timeout: 5000 }).then(() => true, () => false);
+  check(englishHelp, "F1 shows the help in English");
+  await scan("the help");
+  if (englishHelp) await page.click("#help-close");
+  const status = await page.evaluate(() => document.getElementById("status").textContent);
+  check(left.length === 0, "with ?lang=en no Japanese text is left on the page",
+    left.join("; ") + ` (status "${status}")`);
   check(problems.length === 0, "no console error in the whole session", problems.join("; "));
 } finally {
   await browser.close();

@@ -9,26 +9,22 @@
   const english = params.get("lang") === "en" ||
     (params.get("lang") !== "ja" && localStorage.getItem("Tumbix/Page/Language") === "en");
   const T = (ja) => (english && TEXTS[ja]) || ja;
+  if (english) document.documentElement.lang = "en";
+  // A text with its "%1" filled in, translated first.
+  const T1 = (ja, value) => T(ja).replace("%1", value);
   // A text of the game's option table, translated in its own context as the window does.
   const TC = (t) => (english && t.context && TEXTS[t.context + "\u0004" + t.source]) || t.source;
-
-  const STATE = { Idle: 0, Playing: 1, Paused: 2 };
-  const COMMAND = { Start: 0, Stop: 1, Pause: 2, HighScores: 3, Settings: 4, Help: 5 };
-  const COUNTERS = ["Score", "Keshi", "Kazu", "Rensa"];
-  const TILE = 16;
-  const STR_BASE_TITLE = 65336, STR_GAME_OVER = 65338;
-  // Each design's tiles side by side, index 0 (the empty cell) to 8 (the bomb).
-  const DESIGNS = ["tiles/fruit.bmp", "tiles/blocks.bmp"];
   const ZOOMS = [0, 1, 2, 3, 4, 5, 6];  // 0: the largest that fits
-  const NOTICE_KEY_GUARD_MS = 500;
   const STORE = "Tumbix/";
 
   const $ = (id) => document.getElementById(id);
   const well = $("well"), preview = $("preview");
   const wellCtx = well.getContext("2d"), previewCtx = preview.getContext("2d");
   let M = null;          // the game module
+  let limits = null;     // the game's limits the page keeps as the window does
+  let tileSize = 0;      // a tile's side at 1x
   let tiles = null;      // the current design's tiles in one image
-  let design = -1;
+  let design = "";
   let wellSize = { x: 8, y: 25 };
   let zoom = 0;
   let resumeTimer = 0, tickTimer = 0;
@@ -88,22 +84,25 @@
   const page = {
     drawTile(x, y, k) {
       if (y >= 0 && tiles && k >= 0 && k <= 8) {
-        wellCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE * x, TILE * y, TILE, TILE);
+        const t = tileSize;
+        wellCtx.drawImage(tiles, t * k, 0, t, t, t * x, t * y, t, t);
       }
     },
     drawPreviewTile(i, k) {
       if (tiles && k >= 0 && k <= 8) {
-        previewCtx.drawImage(tiles, TILE * k, 0, TILE, TILE, TILE, TILE * i, TILE, TILE);
+        const t = tileSize;
+        previewCtx.drawImage(tiles, t * k, 0, t, t, t, t * i, t, t);
       }
     },
     fitLayout(x, y) {
       wellSize = { x, y };
-      well.width = TILE * x;
-      well.height = TILE * y;
+      tileSize = layoutFor(x, y).tile;
+      well.width = tileSize * x;
+      well.height = tileSize * y;
       placeControls();
     },
     setCounter(c, value) {
-      $(COUNTERS[c]).textContent = value;
+      counterBoxes()[c].textContent = value;
     },
     flush() {},
     // The session waits the returned length after a synchronous sound.
@@ -114,16 +113,15 @@
       sound.play(kind === 1 ? "BeepInformation" : "BeepWarning");
     },
     showState(state, replaying) {
-      const base = text("text", STR_BASE_TITLE);
-      const title = base + (replaying ? "-Replay-" : ["", "-Play-", "-Pause-"][state]);
+      const title = text("title") + T(text("title_note"));
       document.title = title;
       // document.title reads back with its spaces collapsed; the exact text stays here.
       document.body.dataset.title = title;
-      document.body.dataset.state = replaying ? "replay" : ["idle", "playing", "paused"][state];
+      document.body.dataset.state = replaying ? "replay" : state.toLowerCase();
       updateMenu();
     },
     showGameOver() {
-      $("notice-text").textContent = text("text", STR_GAME_OVER);
+      $("notice-text").textContent = text("game_over_text");
       noticeOpenedAt = performance.now();
       $("notice").showModal();
       $("notice-ok").focus();
@@ -133,10 +131,11 @@
       noticeOpenedAt = -1;
     },
     minimise() {},
+    // The session hands back the commands that open a dialog of the page's own.
     runCommand(c) {
-      if (c === COMMAND.HighScores) showHighScores(null);
-      else if (c === COMMAND.Settings) showSettings();
-      else if (c === COMMAND.Help) showHelp();
+      const item = document.querySelector(`[data-command="${c}"][data-dialog]`);
+      const open = item && DIALOGS[item.dataset.dialog];
+      if (open) open();
       runHeldSoon();
     },
     stepEnded() {},
@@ -167,14 +166,10 @@
     // The record of the game under way, kept in the browser's storage.
     recordOpen() {
       // Named by its start as the desktop names its record files, unique among the kept ones.
-      const [date, time] = localDateTime();
-      const base = `${date}_${time.replace(/:/g, "-")}`;
-      const names = recordNames();
-      let name = base + ".tsim";
-      for (let n = 2; names.includes(name); ++n) name = `${base}-${n}.tsim`;
-      recordName = name;
+      recordStarted = localDateTime().join(" ");
+      recordName = withText(recordStarted, (d) => withText(recordNames().join("\n"), (t) =>
+        text("record_name", d, t)));
       recordText = "";
-      recordStarted = `${date} ${time}`;
       return recordStarted;
     },
     recordAppend(part, flush) {
@@ -201,7 +196,7 @@
       // The notice of the game's end has been closed by now: the table follows it.
       if (rank >= 0) {
         markedRank = rank;
-        setTimeout(() => command(COMMAND.HighScores), 0);
+        setTimeout(() => command(Number(document.querySelector('[data-dialog="scores"]').dataset.command)), 0);
       }
     },
   };
@@ -235,16 +230,12 @@
     }
     storeItem("Record/" + recordName, recordText);
   }
-  function highScoreRows() {
-    const table = localStorage.getItem(STORE + "HighScores") || "";
-    return JSON.parse(withText(table, (t) => text("high_score_rows", t)));
-  }
-  // Keeps the records the table names and the newest 50 others, as the desktop does.
+  // Keeps the records the desktop would keep after the same table.
   function pruneRecords() {
-    const kept = new Set(highScoreRows().map((r) => r.record));
     const names = recordNames();
-    const others = names.filter((n) => !kept.has(n));
-    const drop = new Set(others.slice(0, Math.max(0, others.length - 50)));
+    const table = localStorage.getItem(STORE + "HighScores") || "";
+    const drop = new Set(withText(names.join("\n"), (n) => withText(table, (t) =>
+      text("records_to_drop", n, t))).split("\n").filter(Boolean));
     for (const n of drop) localStorage.removeItem(STORE + "Record/" + n);
     storeItem("Records", names.filter((n) => !drop.has(n)).join("\n"));
   }
@@ -283,15 +274,14 @@
     const panel = $("panel");
     place(panel, l.panel, z);
     panel.style.border = `${z}px groove #f0f0f0`;
-    // The window's fonts: 17-pixel labels and 15-pixel bold counters at 1x.
+    // The window's fonts: plain labels and bold counters.
     panel.querySelectorAll(".label").forEach((el, i) => {
       place(el, l.labels[i], z, z);
-      el.style.fontSize = 17 * z + "px";
+      el.style.fontSize = l.labelFont * z + "px";
     });
-    COUNTERS.forEach((name, i) => {
-      const el = $(name);
+    counterBoxes().forEach((el, i) => {
       place(el, l.counters[i], z, z);
-      el.style.fontSize = 15 * z + "px";
+      el.style.fontSize = l.counterFont * z + "px";
     });
     client.dataset.zoom = z;
   }
@@ -306,16 +296,17 @@
       img.src = src;
     });
   }
-  const designLoads = [];
-  function fetchDesign(d) {
-    designLoads[d] ??= loadImage(DESIGNS[d]);
-    return designLoads[d];
+  const designLoads = {};
+  function fetchDesign(sheet) {
+    designLoads[sheet] ??= loadImage(sheet);
+    return designLoads[sheet];
   }
-  async function loadDesign(bmp) {
-    const d = bmp === 0 ? 0 : 1;
-    if (d === design) return;
-    tiles = await fetchDesign(d);
-    design = d;
+  // The tiles of the design the options choose.
+  async function loadDesign() {
+    const sheet = text("tile_sheet");
+    if (sheet === design) return;
+    tiles = await fetchDesign(sheet);
+    design = sheet;
   }
 
 
@@ -461,7 +452,7 @@
         options = JSON.parse(text("options"));
       }
       // The board is reset after the settings, whichever way they were left.
-      loadDesign(settingValue("Bmp")).then(() => call("reset_board"));
+      loadDesign().then(() => call("reset_board"));
       updateTouchKeys();
     });
   }
@@ -486,37 +477,40 @@
   function showHighScores(marked) {
     if (marked === null && markedRank !== null) marked = markedRank;
     markedRank = null;
+    const stored = localStorage.getItem(STORE + "HighScores") || "";
+    const tableOf = (verified) => JSON.parse(withText(stored, (t) => text("high_score_table", t, verified)));
+    const records = tableOf(0).rows.map((row) => localStorage.getItem(STORE + "Record/" + row.record));
+    let verified = 0;
+    records.forEach((record, i) => {
+      if (record !== null && withText(record, (r) => withText(stored, (t) =>
+        call("record_verified", r, t, i))) === 1) verified |= 1 << i;
+    });
+    const shown = tableOf(verified);
+    const words = new Set(shown.words);
     const table = $("score-table");
     table.tHead.innerHTML = "";
     const head = table.tHead.insertRow();
-    for (const h of ["順位", "得点", "消し", "総数", "連鎖", "大きさ", "爆弾", "日付", "検証", ""]) {
+    for (const h of [...shown.headers, ""]) {
       const th = document.createElement("th");
       th.textContent = T(h);
       head.append(th);
     }
     const body = table.tBodies[0];
     body.innerHTML = "";
-    const rows = highScoreRows();
-    const digits = (v, n) => String(v).padStart(n, "0");
-    for (let i = 0; i < 10; i++) {
+    for (let i = 0; i < shown.size; i++) {
       const tr = body.insertRow();
-      tr.insertCell().textContent = i + 1;
-      const row = rows[i];
+      const row = shown.rows[i];
       if (!row) {
-        for (let c = 0; c < 9; c++) tr.insertCell();
+        tr.insertCell().textContent = i + 1;
+        for (let c = 0; c < shown.headers.length; c++) tr.insertCell();
         continue;
       }
       if (i === marked) tr.className = "marked";
-      const g = row.game;
-      const record = localStorage.getItem(STORE + "Record/" + row.record);
-      const verified = record !== null &&
-        withText(record, (r) => call("record_verified", r, g.score)) === 1;
-      for (const v of [digits(g.score, 5), digits(g.keshi, 5), digits(g.kazu, 5),
-        digits(g.longestChain, 2), `${g.sizeX}×${g.sizeY}`, T(g.bombs ? "あり" : "なし"), row.date,
-        T(verified ? "済" : "未検証")]) {
-        tr.insertCell().textContent = v;
-      }
+      row.cells.forEach((cell, c) => {
+        tr.insertCell().textContent = words.has(c) ? T(cell) : cell;
+      });
       const actions = tr.insertCell();
+      const record = records[i];
       if (record === null) continue;
       const b = document.createElement("button");
       b.type = "button";
@@ -550,7 +544,7 @@
     e.target.value = "";
     if (!file) return;
     // Larger files are not records the program wrote, as on the desktop.
-    if (file.size > 64 * 1024 * 1024) {
+    if (file.size > limits.maxRecordBytes) {
       $("status").textContent = T("記録を再生できません") + ` ${file.name}`;
       return;
     }
@@ -563,7 +557,9 @@
   async function showHelp() {
     if (!$("help-text").textContent) {
       try {
-        $("help-text").textContent = await (await fetch("Tumbix.txt")).text();
+        const help = await fetch(english ? "Tumbix.en.txt" : "Tumbix.txt");
+        if (!help.ok) return;
+        $("help-text").textContent = await help.text();
       } catch (e) {
         return;
       }
@@ -571,6 +567,9 @@
     openModal($("help"));
   }
   $("help-close").onclick = () => $("help").close();
+
+  // The dialogs of the page's own, by the name their menu items give.
+  const DIALOGS = { scores: () => showHighScores(null), settings: () => showSettings(), help: showHelp };
 
   // --- The menu ---
 
@@ -584,8 +583,11 @@
       if (el.closest(".menu") || el.closest(".submenu-title")) continue;
       el.textContent = T(el.dataset.text);
     }
+    for (const el of document.querySelectorAll("[data-label]")) {
+      el.setAttribute("aria-label", T(el.dataset.label));
+    }
     for (const el of document.querySelectorAll(".menu-title, .submenu-title")) el.textContent = labelOf(el);
-    for (const el of document.querySelectorAll("[data-command]")) {
+    for (const el of document.querySelectorAll(".menu [data-command]")) {
       const name = document.createElement("span");
       name.textContent = labelOf(el);
       const key = document.createElement("span");
@@ -593,14 +595,14 @@
       el.append(name, key);
       el.addEventListener("click", () => command(Number(el.dataset.command)));
     }
-    for (const option of $("open-speed").options) option.textContent = option.value + T("倍");
+    for (const option of $("open-speed").options) option.textContent = T1("%1倍", option.value);
     for (const z of ZOOMS) {
       const b = document.createElement("button");
       b.type = "button";
       b.setAttribute("role", "menuitemradio");
       b.dataset.zoom = z;
       const name = document.createElement("span");
-      name.textContent = z === 0 ? T("自動") : `${z}${T("倍")}`;
+      name.textContent = z === 0 ? T("自動") : T1("%1倍", z);
       const key = document.createElement("span");
       key.textContent = z === 0 ? "" : `Ctrl+${z}`;
       b.append(name, key);
@@ -612,7 +614,9 @@
       const b = document.createElement("button");
       b.type = "button";
       b.setAttribute("role", "menuitem");
+      // Each language is named in its own.
       b.textContent = english ? "日本語" : "English";
+      b.lang = english ? "ja" : "en";
       b.addEventListener("click", () => {
         storeItem("Page/Language", english ? "ja" : "en");
         const url = new URL(location.href);
@@ -633,13 +637,16 @@
       if (!e.target.closest(".menu")) closeMenus();
     });
   }
+  function counterBoxes() {
+    return $("panel").querySelectorAll(".counter");
+  }
   function closeMenus() {
     for (const m of document.querySelectorAll(".menu.open")) m.classList.remove("open");
   }
+  // Greys what the game does not offer now.
   function updateMenu() {
-    const idle = M && call("state") === STATE.Idle && !call("replaying");
-    for (const c of [COMMAND.HighScores, COMMAND.Settings, COMMAND.Help]) {
-      document.querySelector(`[data-command="${c}"]`).disabled = !idle;
+    for (const el of document.querySelectorAll("[data-command]")) {
+      el.disabled = !M || !call("menu_offered", Number(el.dataset.command));
     }
     for (const b of document.querySelectorAll("#zoom-items button")) {
       b.setAttribute("aria-checked", String(Number(b.dataset.zoom) === zoom));
@@ -670,7 +677,11 @@
       NumpadSubtract: 109, NumpadDecimal: 110, NumpadDivide: 111,
     }[code] || 0;
   }
-  const SHORTCUTS = { KeyG: COMMAND.Start, KeyS: COMMAND.Stop, KeyP: COMMAND.Pause, F1: COMMAND.Help };
+  // The menu item whose shortcut the key is: "G" for KeyG, "F1" for F1.
+  function shortcutItem(code) {
+    const key = code.replace(/^Key/, "");
+    return document.querySelector(`.menu [data-shortcut="${key}"]`);
+  }
 
   function firstInput() {
     sound.prepare();
@@ -679,7 +690,7 @@
     firstInput();
     if ($("notice").open) {
       // The drop key that ended the game must not close the notice before it is seen.
-      if (performance.now() - noticeOpenedAt < NOTICE_KEY_GUARD_MS) e.preventDefault();
+      if (performance.now() - noticeOpenedAt < limits.noticeKeyGuardMs) e.preventDefault();
       return;
     }
     if (modal && modal.open) return;
@@ -689,9 +700,10 @@
       return;
     }
     if (e.ctrlKey || e.altKey || e.metaKey) return;
-    if (e.code in SHORTCUTS) {
+    const item = shortcutItem(e.code);
+    if (item) {
       e.preventDefault();
-      if (!e.repeat) command(SHORTCUTS[e.code]);
+      if (!e.repeat) command(Number(item.dataset.command));
       return;
     }
     const vk = virtualKey(e.code);
@@ -701,7 +713,7 @@
   });
   $("notice-ok").addEventListener("click", () => $("notice").close());
   $("notice").addEventListener("cancel", (e) => {
-    if (performance.now() - noticeOpenedAt < NOTICE_KEY_GUARD_MS) e.preventDefault();
+    if (performance.now() - noticeOpenedAt < limits.noticeKeyGuardMs) e.preventDefault();
   });
   $("notice").addEventListener("close", () => {
     noticeOpenedAt = -1;
@@ -731,10 +743,9 @@
     if (!pad) return;
     let buttons = 0;
     pad.buttons.slice(0, 4).forEach((b, i) => { if (b.pressed) buttons |= 1 << i; });
-    const axis = (v) => Math.max(0, Math.min(65535, Math.round((v + 1) * 32767.5)));
-    if (call("state") === STATE.Playing) {
-      arm(call("joy", buttons, axis(pad.axes[0] || 0), axis(pad.axes[1] || 0), ...now()));
-    }
+    // The pad's -1 to 1 over the game's axis range.
+    const axis = (v) => Math.max(0, Math.min(limits.padAxisMax, Math.round(((v + 1) / 2) * limits.padAxisMax)));
+    arm(call("joy", buttons, axis(pad.axes[0] || 0), axis(pad.axes[1] || 0), ...now()));
   }
   window.addEventListener("gamepadconnected", () => {
     firstInput();
@@ -766,7 +777,7 @@
     touchVk.right = keyOf(6);
     touchVk.rotate = keyOf(2) || keyOf(3);
     touchVk.drop = keyOf(1) || keyOf(0);
-    for (const b of document.querySelectorAll("#touch [data-touch]")) {
+    for (const b of document.querySelectorAll("#touch [data-touch]:not([data-command])")) {
       const what = b.dataset.touch;
       b.disabled = what in touchVk && !touchVk[what];
     }
@@ -776,8 +787,7 @@
       e.preventDefault();
       firstInput();
       const what = b.dataset.touch;
-      if (what === "start") command(COMMAND.Start);
-      else if (what === "pause") command(COMMAND.Pause);
+      if (b.dataset.command) command(Number(b.dataset.command));
       else if (touchVk[what]) arm(call("key", touchVk[what], ...now()));
     });
   }
@@ -808,11 +818,13 @@
     $("touch").hidden = touch === "0" || (touch !== "1" && !matchMedia("(pointer: coarse)").matches);
     zoom = Number(localStorage.getItem(STORE + "Page/Zoom") || 0) || 0;
     if (!ZOOMS.includes(zoom)) zoom = 0;
+    tileSize = layoutFor(wellSize.x, wellSize.y).tile;
     call("init", ...now());
+    limits = JSON.parse(text("limits"));
     loadOptions();
-    await loadDesign(settingValue("Bmp"));
+    await loadDesign();
     call("reset_board");
-    page.showState(call("state"), false);
+    page.showState(text("state_name"), false);
     updateTouchKeys();
     updateMenu();
     document.body.dataset.ready = "1";
