@@ -220,7 +220,7 @@ try {
   // In English every text of the panel comes from the translations, none left in Japanese.
   await page.goto(origin + "?lang=en");
   await page.waitForSelector("body[data-ready]", { timeout: 20000 });
-  await page.evaluate(() => document.querySelector('[data-command="4"]').click());
+  await page.evaluate(() => document.querySelector('[data-dialog="settings"]').click());
   await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
   const english = await readPanel(page);
   samePanel(english, dialogPages("settings_pages.en.json"),
