@@ -24,8 +24,10 @@ MenuEffect EffectOf(MenuCommand command, const Session& session) {
         case MenuCommand::Stop:
             return MenuEffect::GameEvent;
         case MenuCommand::Pause:
-            // Pause without a game does nothing in the rules; it is not offered either.
-            return idle ? MenuEffect::None : MenuEffect::GameEvent;
+            // Without a game Pause changes nothing in the rules, but a Pause held through the
+            // step that ended the game still reaches them, as every command does (the step's
+            // end is told as for any other); it is not offered.
+            return MenuEffect::GameEvent;
         case MenuCommand::Exit:
             return MenuEffect::Close;
         case MenuCommand::HighScores:
@@ -38,6 +40,10 @@ MenuEffect EffectOf(MenuCommand command, const Session& session) {
 }
 
 bool Offered(MenuCommand command, const Session& session) {
+    if (command == MenuCommand::Pause && !session.Replaying() &&
+        session.game().State() == GameState::Idle) {
+        return false;  // it would change nothing
+    }
     return EffectOf(command, session) != MenuEffect::None;
 }
 

@@ -26,12 +26,12 @@ enum class MenuEffect {
 };
 
 // What the command does in the session's present state. During a replay only Stop, Pause and
-// Exit act; the table, the settings, the help and the about box wait for a game's end; Pause
-// needs a game or a replay.
+// Exit act; the table, the settings, the help and the about box wait for a game's end.
 MenuEffect EffectOf(MenuCommand command, const Session& session);
 
-// Whether a front end offers the command now (it greys the others). Stop and Exit are always
-// offered, as a press of them is never harmful.
+// Whether a front end offers the command now (it greys the others): those that act, but Pause
+// without a game or a replay. Stop and Exit are always offered, as a press of them is never
+// harmful.
 bool Offered(MenuCommand command, const Session& session);
 
 // What running a command did.

@@ -2,6 +2,7 @@
 #include "session/script_runner.h"
 
 #include "core/counters.h"
+#include "session/headless.h"
 
 namespace tumbix {
 
@@ -22,12 +23,9 @@ class Quiet {
 
 ScriptRunner::ScriptRunner(std::ostream& out)
     : trace_(out), timer_(trace_), view_(trace_), session_(view_, timer_) {
-    // The program-start steps that concern the game, with clock 0 and nothing printed.
+    // The program-start steps that concern the game, with nothing printed.
     Quiet quiet(trace_);
-    session_.FixClock(0);
-    session_.game().joystick().Calibrate(0, 65535, 0, 65535);
-    session_.Initialise({});
-    session_.game().ResetBoard();
+    StartHeadless(session_);
 }
 
 void ScriptRunner::RunLine(long lineNumber, std::string_view line) {
@@ -71,17 +69,16 @@ void ScriptRunner::Run(const ScriptCommand& command) {
     }
 }
 
-// Pauses, sounds and the notice are not waited for: a waiting step goes on at once.
+// Pauses, sounds and the notice are not waited for: a waiting step goes on at once. The view
+// prints the sounds and the notice; the rules' pauses are printed here, as they are skipped.
 void ScriptRunner::RunToEnd(Wake wake) {
     Now now;
-    while (wake.kind != Wake::Kind::Nothing) {
-        if (wake.kind == Wake::Kind::Notice) {
-            wake = session_.NoticeClosed(now);
-        } else {
-            now.steadyMs += wake.ms;
-            wake = session_.Resume(now);
+    RunToRest(session_, wake, now, [this](const Wake& next) {
+        if (const std::optional<int32_t> pause = session_.WaitingPause();
+            pause && next.kind == Wake::Kind::After) {
+            trace_.Line("sleep", *pause);
         }
-    }
+    });
 }
 
 std::vector<std::string> DumpLines(const Session& session) {

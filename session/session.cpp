@@ -13,16 +13,10 @@
 
 namespace tumbix {
 
-namespace {
-
-// The longest a replay waits for its next event, however long the player paused.
-constexpr int64_t kMaxReplayGapMs = 60'000;
-
-}  // namespace
-
 Session::Session(SessionView& view, TimerPort& timer) : view_(view), timer_(timer) {}
 
 void Session::Initialise(Now now) {
+    game_.joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
     eventClock_ = now.dayMs;
     game_.Initialise();
 }
@@ -128,11 +122,12 @@ void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
 
 void Session::Continue(StepStatus status, StepOrigin origin, Now now) {
     using Wait = StepStatus::Wait;
+    pauseMs_.reset();
     if (status.Finished()) {
         EventHandled();
         EndStep(now);
-        if (replay_ && !replay_->over && !replayDelivering_ && !replay_->nextAt) {
-            ScheduleReplay(now);
+        if (replay_ && !replay_->Over() && !replay_->delivering && !replay_->Scheduled()) {
+            replay_->Schedule(now.steadyMs);
         }
         return;
     }
@@ -150,7 +145,8 @@ void Session::Continue(StepStatus status, StepOrigin origin, Now now) {
             }
             break;
         case Wait::Pause:
-            resumeAt_ = now.steadyMs + std::max(0, status.pauseMs);
+            pauseMs_ = std::max(0, status.pauseMs);
+            resumeAt_ = now.steadyMs + *pauseMs_;
             break;
         case Wait::Sound:
             resumeAt_ = now.steadyMs + soundLengthMs_;
@@ -159,11 +155,15 @@ void Session::Continue(StepStatus status, StepOrigin origin, Now now) {
 }
 
 void Session::ResumeStep(Now now) {
+    pauseMs_.reset();
     const StepOrigin origin = stepOrigin_;
     Guarded([&] { Continue(game_.Resume(), origin, now); }, now);
 }
 
 Wake Session::Resume(Now now) {
+    if (HeldCanAct()) {
+        return RunHeld(now);
+    }
     if (ReplayPaused()) {
         return Pending(now);
     }
@@ -172,7 +172,7 @@ Wake Session::Resume(Now now) {
             resumeAt_.reset();
             ResumeStep(now);
         }
-    } else if (replay_ && !replay_->over && replay_->nextAt && now.steadyMs >= *replay_->nextAt) {
+    } else if (replay_ && replay_->Due(now.steadyMs)) {
         ReplayNext(now);
     }
     return Pending(now);
@@ -186,7 +186,13 @@ Wake Session::NoticeClosed(Now now) {
 }
 
 Wake Session::Pending(Now now) const {
-    if (closed_ || finishing_ || ReplayPaused()) {
+    if (closed_ || finishing_) {
+        return {};
+    }
+    if (HeldCanAct()) {
+        return {Wake::Kind::After, 0};
+    }
+    if (ReplayPaused()) {
         return {};
     }
     if (InStep()) {
@@ -195,9 +201,9 @@ Wake Session::Pending(Now now) const {
         }
         return {Wake::Kind::After, std::max<int64_t>(0, *resumeAt_ - now.steadyMs)};
     }
-    if (replay_ && !replay_->over && replay_->nextAt) {
-        return {Wake::Kind::After,
-                std::clamp<int64_t>(*replay_->nextAt - now.steadyMs, 0, kMaxReplayGapMs)};
+    if (const std::optional<int64_t> wait =
+            replay_ ? replay_->WaitMs(now.steadyMs) : std::nullopt) {
+        return {Wake::Kind::After, *wait};
     }
     return {};
 }
@@ -219,10 +225,16 @@ void Session::EndStep(Now now) {
     CheckBoard();
     stepOrigin_ = StepOrigin::None;
     resumeAt_.reset();
+    pauseMs_.reset();
     RunHeld(now);
     if (!InStep()) {
         view_.StepEnded();
     }
+}
+
+Wake Session::EndModal(Now now) {
+    --modalDepth_;
+    return Pending(now);
 }
 
 Wake Session::RunHeld(Now now) {
@@ -252,6 +264,7 @@ void Session::FinishNow() {
         return;
     }
     resumeAt_.reset();
+    pauseMs_.reset();
     finishing_ = true;
     view_.DismissGameOver();
     std::string error;
@@ -278,7 +291,7 @@ void Session::Close() {
     // A step that waits is carried to its end first, so the game is left whole.
     FinishNow();
     if (replay_) {
-        if (!replay_->over) {
+        if (!replay_->Over()) {
             FinishReplay(false);
         }
         LeaveReplay();
@@ -359,131 +372,76 @@ Wake Session::StartReplay(ReplayScript script, int speed, Now now) {
     if (replay_ || closed_ || game_.State() != GameState::Idle || InStep()) {
         return Pending(now);
     }
-    replay_.emplace();
-    replay_->script = std::move(script);
-    replay_->speed = std::max(1, speed);
-    replay_->playersSettings = settings_;
+    replay_.emplace(std::move(script), speed, now.steadyMs, game_.LandingCount(), settings_,
+                    game_.joystick().JoyRepeat);
     // The record starts from the joystick's pacing at rest, as its first lines say.
-    replay_->playersJoyRepeat = game_.joystick().JoyRepeat;
     game_.joystick().JoyRepeat = 0;
-    replay_->lastEventAt = now.steadyMs;
-    replay_->landingsAtStart = game_.LandingCount();
-    replayClock_ = 0;
-    ScheduleReplay(now);
+    replay_->Schedule(now.steadyMs);
     return Pending(now);
 }
 
 Wake Session::StopReplay(Now now) {
-    if (replay_ && !replay_->over) {
+    if (replay_ && !replay_->Over()) {
         FinishReplay(false);
     }
     return Pending(now);
 }
 
-void Session::ScheduleReplay(Now now) {
-    // The delay runs from the previous event; a step that waited used up part of it.
-    ReplayCursor& r = *replay_;
-    const int64_t left = r.dueAfterMs / r.speed - (now.steadyMs - r.lastEventAt);
-    r.nextAt = now.steadyMs + std::clamp<int64_t>(left, 0, kMaxReplayGapMs);
-}
-
-std::optional<GameEvent> Session::TakeReplayEvent() {
-    ReplayCursor& r = *replay_;
-    const std::vector<ReplayStep>& steps = r.script.steps;
-    if (r.ticksLeft > 0) {
-        --r.ticksLeft;
-        return GameEvent::Of(GameEvent::Kind::Tick);
-    }
-    // Setup lines act at once, up to the next event.
-    while (r.index < steps.size() && !steps[r.index].IsEvent()) {
-        ApplySetup(steps[r.index++].command);
-    }
-    if (r.index >= steps.size()) {
-        return std::nullopt;
-    }
-    const ScriptCommand& command = steps[r.index++].command;
-    r.ticksLeft = command.count - 1;
-    return command.event;
-}
-
-void Session::NoteNextReplayDelay() {
-    ReplayCursor& r = *replay_;
-    // A run of ticks comes at Timer1's period; other events at their recorded delay.
-    if (r.ticksLeft > 0) {
-        r.dueAfterMs = timer_.Interval();
-        return;
-    }
-    // The next event's own delay; the setup lines before it take no time.
-    r.dueAfterMs = 0;
-    const std::vector<ReplayStep>& steps = r.script.steps;
-    for (size_t i = r.index; i < steps.size(); ++i) {
-        if (steps[i].IsEvent()) {
-            r.dueAfterMs = steps[i].delayMs;
-            break;
-        }
-    }
+Replay::Setup Session::ReplaySetup() {
+    return [this](const ScriptCommand& command) { ApplySetup(command); };
 }
 
 void Session::ReplayNext(Now now) {
-    replay_->nextAt.reset();
-    const std::optional<GameEvent> event = TakeReplayEvent();
+    replay_->Unschedule();
+    const std::optional<GameEvent> event = replay_->TakeEvent(ReplaySetup());
     if (!event) {
         FinishReplay(true);
         return;
     }
-    replay_->lastEventAt = now.steadyMs;
-    replayDelivering_ = true;
+    replay_->Delivered(now.steadyMs);
+    replay_->delivering = true;
     Guarded([&] { Deliver(*event, StepOrigin::Tick, now); }, now);
-    replayDelivering_ = false;
-    if (!replay_ || replay_->over) {
-        return;  // the event ended the replay (the program closing, say)
+    if (!replay_) {
+        return;  // the event ended the replay and left it (the program closing, say)
     }
-    NoteNextReplayDelay();
+    replay_->delivering = false;
+    if (replay_->Over()) {
+        return;
+    }
+    replay_->NoteNextDelay(timer_.Interval());
     if (!InStep()) {
-        ScheduleReplay(now);
+        replay_->Schedule(now.steadyMs);
     }
 }
 
 Wake Session::PauseReplay(bool paused, Now now) {
-    if (!replay_ || replay_->over || replay_->paused == paused) {
+    if (!replay_ || replay_->Over() || replay_->Paused() == paused) {
         return Pending(now);
     }
-    ReplayCursor& r = *replay_;
-    r.paused = paused;
     if (paused) {
         // What was left of a waiting step's pause or sound waits with the replay.
-        r.stepLeftMs.reset();
+        std::optional<int64_t> stepLeft;
         if (InStep() && resumeAt_) {
-            r.stepLeftMs = std::max<int64_t>(0, *resumeAt_ - now.steadyMs);
+            stepLeft = std::max<int64_t>(0, *resumeAt_ - now.steadyMs);
         }
-        r.nextAt.reset();
+        replay_->Hold(stepLeft);
         return Pending(now);
     }
-    if (InStep()) {
-        if (r.stepLeftMs) {
-            resumeAt_ = now.steadyMs + *r.stepLeftMs;
-        }
-    } else {
-        // The next event comes its own delay after now, as if the last one had just come.
-        r.lastEventAt = now.steadyMs;
-        ScheduleReplay(now);
+    if (const std::optional<int64_t> left = replay_->Release(now.steadyMs, InStep())) {
+        resumeAt_ = now.steadyMs + *left;
     }
-    r.stepLeftMs.reset();
     return Pending(now);
 }
 
 Wake Session::SetReplaySpeed(int speed, Now now) {
-    if (replay_ && !replay_->over) {
-        replay_->speed = std::max(1, speed);
-        if (replay_->nextAt) {
-            ScheduleReplay(now);
-        }
+    if (replay_ && !replay_->Over()) {
+        replay_->SetSpeed(speed, now.steadyMs);
     }
     return Pending(now);
 }
 
 int64_t Session::ReplayLanding() const {
-    return replay_ ? static_cast<int64_t>(game_.LandingCount() - replay_->landingsAtStart) : 0;
+    return replay_ ? replay_->Landing(game_.LandingCount()) : 0;
 }
 
 void Session::FastForward(int64_t landing) {
@@ -496,7 +454,7 @@ void Session::FastForward(int64_t landing) {
                 }
                 continue;
             }
-            const std::optional<GameEvent> event = TakeReplayEvent();
+            const std::optional<GameEvent> event = replay_->TakeEvent(ReplaySetup());
             if (!event) {
                 break;
             }
@@ -512,11 +470,12 @@ void Session::FastForward(int64_t landing) {
     finishing_ = false;
     unseen_ = false;
     resumeAt_.reset();
+    pauseMs_.reset();
     stepOrigin_ = StepOrigin::None;
 }
 
 Wake Session::StepReplay(int direction, Now now) {
-    if (!replay_ || replay_->over || !replay_->paused || direction == 0) {
+    if (!replay_ || replay_->Over() || !replay_->Paused() || direction == 0) {
         return Pending(now);
     }
     int64_t target = ReplayLanding() + (direction > 0 ? 1 : -1);
@@ -526,31 +485,24 @@ Wake Session::StepReplay(int direction, Now now) {
         if (InStep()) {
             FinishNow();
         }
-        ReplayCursor& r = *replay_;
         unseen_ = true;
         game_.GameStopClick();
         unseen_ = false;
-        settings_ = r.playersSettings;
+        settings_ = replay_->PlayersSettings();
         game_.joystick().JoyRepeat = 0;
-        replayClock_ = 0;
-        r.index = 0;
-        r.ticksLeft = 0;
-        r.landingsAtStart = game_.LandingCount();
+        replay_->Rewind(game_.LandingCount());
         if (target == 0) {
             // The start itself: the record's setup, up to its first event.
-            while (r.index < r.script.steps.size() && !r.script.steps[r.index].IsEvent()) {
-                ApplySetup(r.script.steps[r.index++].command);
-            }
+            replay_->TakeSetup(ReplaySetup());
         }
     }
     if (target > 0) {
         FastForward(target);
     }
-    ReplayCursor& r = *replay_;
-    r.stepLeftMs.reset();
-    NoteNextReplayDelay();
-    if (r.ticksLeft == 0 && r.index >= r.script.steps.size()) {
-        r.paused = false;
+    replay_->ForgetStepLeft();
+    replay_->NoteNextDelay(timer_.Interval());
+    if (replay_->AtEnd()) {
+        replay_->Unpause();
         FinishReplay(true);  // the last landing was the end
     }
     return Pending(now);
@@ -560,8 +512,7 @@ void Session::FinishReplay(bool complete) {
     if (InStep()) {
         FinishNow();  // a Stop during a wait: the replayed step is carried to its end
     }
-    replay_->over = true;
-    replay_->nextAt.reset();
+    replay_->End();
     view_.ReplayEnded(complete);
 }
 
@@ -572,27 +523,12 @@ void Session::LeaveReplay() {
     if (InStep()) {
         FinishNow();
     }
-    settings_ = replay_->playersSettings;
-    game_.joystick().JoyRepeat = replay_->playersJoyRepeat;
+    settings_ = replay_->PlayersSettings();
+    game_.joystick().JoyRepeat = replay_->PlayersJoyRepeat();
     replay_.reset();
     // Afterwards the board is as after Stop, in the player's own options.
     game_.GameStopClick();
     view_.BoardCleared();
-}
-
-void ReplayToEnd(Session& session, ReplayScript script) {
-    Now now;
-    Wake wake = session.StartReplay(std::move(script), 1, now);
-    while (session.Replaying() && !session.ReplayOver()) {
-        if (wake.kind == Wake::Kind::Notice) {
-            wake = session.NoticeClosed(now);
-        } else if (wake.kind == Wake::Kind::After) {
-            now.steadyMs += wake.ms;
-            wake = session.Resume(now);
-        } else {
-            break;
-        }
-    }
 }
 
 // --- Script commands ---
@@ -652,7 +588,7 @@ bool Session::ApplySetup(const ScriptCommand& c) {
             break;
         case Kind::Clock:
             if (replay_) {
-                replayClock_ = static_cast<uint32_t>(c.value);
+                replay_->SetClock(static_cast<uint32_t>(c.value));
             } else {
                 fixedClock_ = static_cast<uint32_t>(c.value);
             }
@@ -744,12 +680,11 @@ void Session::SetCounterText(Counter counter, const std::string& text) {
     view_.SetCounterText(counter, text);
 }
 
-void Session::Pause(int32_t ms) {
-    if (finishing_) {
-        return;
+void Session::Pause(int32_t /*ms*/) {
+    // The wait itself is the session's (Continue): the front end only shows what is drawn.
+    if (!finishing_) {
+        view_.Flush();
     }
-    view_.Flush();
-    view_.Pause(ms);
 }
 
 void Session::PlayEffect(SoundEffect effect, bool synchronous) {
@@ -799,7 +734,7 @@ void Session::Centre() {
 
 uint32_t Session::ClockMs() {
     if (replay_) {
-        return replayClock_;
+        return replay_->Clock();
     }
     if (fixedClock_) {
         return *fixedClock_;

@@ -17,6 +17,7 @@
 #include "records/record_reader.h"
 #include "session/input_rule.h"
 #include "session/record_sink.h"
+#include "session/replay.h"
 #include "session/session_view.h"
 
 namespace tumbix {
@@ -40,31 +41,18 @@ struct Wake {
     friend bool operator==(const Wake&, const Wake&) = default;
 };
 
-// Where a replay stands: the record, the next event, its pace, and the player's own options that
-// wait meanwhile. (Outside Session so that it is complete where Session default-constructs it.)
-struct ReplayCursor {
-    ReplayScript script;
-    size_t index = 0;
-    int32_t ticksLeft = 0;  // of the current `tick COUNT`, after its first
-    int speed = 1;
-    int64_t lastEventAt = 0;  // steady ms of the last event delivered
-    int64_t dueAfterMs = 0;   // the next event's delay after it
-    std::optional<int64_t> nextAt;
-    bool over = false;
-    bool paused = false;
-    std::optional<int64_t> stepLeftMs;  // of a waiting step, while paused
-    uint64_t landingsAtStart = 0;
-    SettingsRecord playersSettings;
-    int32_t playersJoyRepeat = 0;
-};
-
 class Session : private GameHost {
   public:
     // The session draws through view and paces the fall with timer; both outlive it.
     Session(SessionView& view, TimerPort& timer);
 
-    // The start-up steps that concern the game: rolls the piece after next, shows Idle.
+    // The program's start, as far as the game goes: the joystick rule calibrated to an axis's
+    // full range, the piece after next rolled, Idle shown. The front end reads the options
+    // next; ResetBoard follows them.
     void Initialise(Now now);
+    // The well at the options' size, empty, and the counters at zero: after the start and
+    // after the settings, whichever way they were left.
+    void ResetBoard() { game_.ResetBoard(); }
 
     Game& game() { return game_; }
     const Game& game() const { return game_; }
@@ -74,6 +62,9 @@ class Session : private GameHost {
 
     // A step (a landing, a bomb, a game over) waits for a pause, a sound or the notice.
     bool InStep() const { return game_.InStep(); }
+    // The pause of the rules that the waiting step is in, in ms (0 or more); unset while it
+    // waits for anything else or nothing. A driver without real time shows it.
+    std::optional<int32_t> WaitingPause() const { return pauseMs_; }
     bool Replaying() const { return replay_.has_value(); }
     // The game ended with the program: nothing acts any more.
     bool Closed() const { return closed_; }
@@ -102,16 +93,19 @@ class Session : private GameHost {
 
     // --- Waits ---
 
-    // The time Wake::After named has come (or a spurious call: nothing happens then).
+    // The time Wake::After named has come (or a spurious call: nothing happens then). Input
+    // held meanwhile that can act now acts first.
     Wake Resume(Now now);
     Wake NoticeClosed(Now now);
-    // What the session waits for now.
+    // What the session waits for now. Input held meanwhile that can act now is After 0: the
+    // front end's Resume lets it act once the call it is in has done its part.
     Wake Pending(Now now) const;
     // A dialog of the front end's own opens or closes: commands wait for it as for a step.
     void BeginModal() { ++modalDepth_; }
-    void EndModal() { --modalDepth_; }
+    Wake EndModal(Now now);
     // Hands input and commands held meanwhile on, in order, unless a step or a dialog holds
-    // them still.
+    // them still. A front end's command taken from them ends the turn: the rest waits for the
+    // next Resume, which the Wake asks for.
     Wake RunHeld(Now now);
     // Carries a waiting step to its end at once, without its pauses, sounds or notice; input
     // held meanwhile is let go.
@@ -128,16 +122,16 @@ class Session : private GameHost {
     // After the end of a replay: the player's options come back and the board is as after Stop.
     void LeaveReplay();
     // A replay has ended and its final position is still shown.
-    bool ReplayOver() const { return replay_ && replay_->over; }
+    bool ReplayOver() const { return replay_ && replay_->Over(); }
 
     // --- Replay controls ---
 
     // Holds the replay where it is (a waiting step included) or lets it go on from there.
     Wake PauseReplay(bool paused, Now now);
-    bool ReplayPaused() const { return replay_ && replay_->paused; }
+    bool ReplayPaused() const { return replay_ && replay_->Paused(); }
     // Plays on at speed (1, 2, 4) times the record's pace from now.
     Wake SetReplaySpeed(int speed, Now now);
-    int ReplaySpeed() const { return replay_ ? replay_->speed : 1; }
+    int ReplaySpeed() const { return replay_ ? replay_->Speed() : 1; }
     // While paused: moves to the end of the next landing (+1) or back to the end of the one
     // before (-1; before the first, the start). Forward plays on at once without waits or
     // sounds; back replays the record from its start the same way. Nothing is drawn on the
@@ -161,6 +155,8 @@ class Session : private GameHost {
     };
 
     void Admit(Arrival arrival, Held held, Now now);
+    // Something held may act now: no step, no dialog holds it.
+    bool HeldCanAct() const { return !held_.empty() && !InStep() && modalDepth_ == 0 && !closed_; }
     void Act(const Held& held, Now now);
     // Hands one event to the game: every event the game receives passes here, so that the
     // record notes it.
@@ -180,13 +176,10 @@ class Session : private GameHost {
     void EndRecord(std::string_view how);
     void WriteRecordText(bool flush);
     void ReplayNext(Now now);
-    // Applies setup lines up to the next event and takes that event; nothing at the end.
-    std::optional<GameEvent> TakeReplayEvent();
-    // The delay before the next event, once the last one is delivered.
-    void NoteNextReplayDelay();
+    // The record's setup lines, carried out as the replay reaches them.
+    Replay::Setup ReplaySetup();
     // Plays the replay on at once, unseen and unheard, until `landing` landings are done.
     void FastForward(int64_t landing);
-    void ScheduleReplay(Now now);
     void FinishReplay(bool complete);
 
     // GameHost
@@ -211,6 +204,7 @@ class Session : private GameHost {
     // The step that waits, and what arrived meanwhile.
     StepOrigin stepOrigin_ = StepOrigin::None;
     std::optional<int64_t> resumeAt_;  // steady ms, for a pause or a sound
+    std::optional<int32_t> pauseMs_;   // the rules' pause that the step waits out
     int32_t soundLengthMs_ = 0;        // of the last sound started
     bool finishing_ = false;           // the step runs to its end at once: no waits, no sound
     bool unseen_ = false;              // nothing is drawn either (a replay's jump)
@@ -232,13 +226,7 @@ class Session : private GameHost {
     int64_t lastEventAt_ = 0;            // steady ms, for the record's pace
     int64_t msSincePrevious_ = 0;
 
-    std::optional<ReplayCursor> replay_;
-    uint32_t replayClock_ = 0;
-    bool replayDelivering_ = false;  // a replayed event is being handed to the game
+    std::optional<Replay> replay_;
 };
-
-// Replays a record to its end at once, without its pauses, sounds or pace, and leaves the
-// game where the record ends (the replay is over, its final position still held).
-void ReplayToEnd(Session& session, ReplayScript script);
 
 }  // namespace tumbix

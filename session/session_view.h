@@ -28,10 +28,9 @@ class SessionView {
     // A counter's text has changed to text.
     virtual void SetCounterText(Counter counter, const std::string& text) = 0;
     // The session is about to wait (a pause, a sound played to its end, the notice): what was
-    // drawn so far goes on the screen now, so that each step of a chain is seen.
+    // drawn so far goes on the screen now, so that each step of a chain is seen. The wait
+    // itself is the Wake's.
     virtual void Flush() = 0;
-    // A pause of ms milliseconds (0 or more) begins; Flush came just before.
-    virtual void Pause(int32_t ms) = 0;
     // Starts a sound effect and returns how long it plays, in milliseconds (0 when nothing
     // plays); the session waits that long after a synchronous one.
     virtual int32_t PlayEffect(SoundEffect effect, bool synchronous) = 0;

@@ -42,10 +42,6 @@ void TraceView::SetCounterText(Counter counter, const std::string& text) {
     trace_.Line("counter", CounterName(counter), text);
 }
 
-void TraceView::Pause(int32_t ms) {
-    trace_.Line("sleep", ms);
-}
-
 int32_t TraceView::PlayEffect(SoundEffect effect, bool synchronous) {
     trace_.Line("sound", EffectNumber(effect), synchronous ? "sync" : "async");
     return 0;

@@ -49,7 +49,8 @@ class TraceTimer : public TimerPort {
     uint32_t interval_ = 1000;
 };
 
-// Prints what the session asks of a front end; pauses, sounds and the notice take no time.
+// Prints what the session asks of a front end; sounds and the notice take no time. (The
+// rules' pauses are the Wake's: the script runner prints them.)
 class TraceView : public SessionView {
   public:
     explicit TraceView(Trace& trace) : trace_(trace) {}
@@ -59,7 +60,6 @@ class TraceView : public SessionView {
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
     void Flush() override {}
-    void Pause(int32_t ms) override;
     int32_t PlayEffect(SoundEffect effect, bool synchronous) override;
     void Beep(BeepKind kind) override;
     void ShowState(GameState state) override;

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "session/headless.h"
 #include "session/script_runner.h"
 
 namespace tumbix {

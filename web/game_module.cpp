@@ -154,7 +154,6 @@ class PageFrontEnd : public SessionView, public RecordSink {
         JsSetCounter(static_cast<int>(counter), text.c_str());
     }
     void Flush() override { JsFlush(); }
-    void Pause(int32_t) override {}
     int32_t PlayEffect(SoundEffect effect, bool synchronous) override {
         // Only the built-in sounds exist in a browser: a file name plays nothing.
         if (!session_.settings().Sound || session_.settings().SoundName(effect) != kStandardSound) {
@@ -249,7 +248,6 @@ EMSCRIPTEN_KEEPALIVE void tumbix_init(double steadyMs, double dayMs) {
     g_page = new PageFrontEnd();
     g_page->session().SetRecordSink(g_page);
     g_page->session().Initialise(NowOf(steadyMs, dayMs));
-    g_page->session().game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 }
 
 // The options as the page's settings panel and storage know them: every stored option with its
@@ -356,7 +354,7 @@ EMSCRIPTEN_KEEPALIVE int tumbix_set_option(const char* field, const char* value)
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_reset_board() {
-    g_page->session().game().ResetBoard();
+    g_page->session().ResetBoard();
 }
 
 EMSCRIPTEN_KEEPALIVE double tumbix_tick(double steadyMs, double dayMs) {
@@ -398,10 +396,6 @@ EMSCRIPTEN_KEEPALIVE double tumbix_notice_closed(double steadyMs, double dayMs) 
     return WakeCode(g_page->session().NoticeClosed(NowOf(steadyMs, dayMs)));
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_run_held(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().RunHeld(NowOf(steadyMs, dayMs)));
-}
-
 // The page goes away: the waiting step is finished, a replay stopped, the record of a game
 // under way ended as "exit", as the window's closing does.
 EMSCRIPTEN_KEEPALIVE void tumbix_close() {
@@ -412,8 +406,9 @@ EMSCRIPTEN_KEEPALIVE void tumbix_begin_modal() {
     g_page->session().BeginModal();
 }
 
-EMSCRIPTEN_KEEPALIVE void tumbix_end_modal() {
-    g_page->session().EndModal();
+// The page's dialog closed: what waited for it acts when the Wake says.
+EMSCRIPTEN_KEEPALIVE double tumbix_end_modal(double steadyMs, double dayMs) {
+    return WakeCode(g_page->session().EndModal(NowOf(steadyMs, dayMs)));
 }
 
 EMSCRIPTEN_KEEPALIVE int tumbix_state() {

@@ -9,32 +9,15 @@
 
 #include "app/export/gif_movie.h"
 #include "app/picture/client_area_picture.h"
-#include "core/input_mapping.h"
-#include "core/timer_port.h"
 #include "files/replace_file.h"
 #include "records/record_store.h"
+#include "session/headless.h"
 #include "session/session.h"
 #include "session/verify.h"
 
 namespace tumbix {
 
 namespace {
-
-// Records larger than this are not ones the program wrote.
-
-// Timer1 as the replay sees it: its ticks come from the record, so it only keeps its state.
-class ReplayTimer : public TimerPort {
-  public:
-    bool Enabled() const override { return enabled_; }
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-    uint32_t Interval() const override { return interval_; }
-    void SetInterval(uint32_t milliseconds) override { interval_ = milliseconds; }
-    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
-
-  private:
-    bool enabled_ = false;
-    uint32_t interval_ = 1000;
-};
 
 // The design the record's setup lines choose before its first event.
 TileDesign DesignOf(const ReplayScript& script) {
@@ -93,33 +76,25 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
 
     ClientAreaPicture picture(std::clamp(options.zoom, 1, kLargestGifZoom));
     picture.SetDesign(DesignOf(*script));
-    ReplayTimer timer;
+    StateTimer timer;
     Session session(picture, timer);
     // The start-up steps as the record check takes them, so that the replay is the checked one.
-    session.FixClock(0);
-    session.game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
-    session.Initialise({});
-    session.game().ResetBoard();
+    StartHeadless(session);
     picture.TakeChanged();  // the board before the replay is not part of it
 
     GifMovie movie;
     Now now;
     std::optional<int64_t> startedAt;  // the first picture of the replay, the movie's start
-    Wake wake = session.StartReplay(std::move(*script),
-                                    std::clamp(options.speed, 1, kLargestGifSpeed), now);
-    while (session.Replaying() && !session.ReplayOver()) {
-        if (wake.kind == Wake::Kind::Notice) {
-            wake = session.NoticeClosed(now);  // the notice is the window's, not the game's
-        } else if (wake.kind == Wake::Kind::After) {
-            now.steadyMs += wake.ms;
-            wake = session.Resume(now);
-        } else {
-            break;  // nothing left to wait for
-        }
-        if (picture.TakeChanged()) {
-            startedAt = startedAt.value_or(now.steadyMs);
-            movie.Show(picture.Render(), now.steadyMs - *startedAt);
-        }
+    const Wake wake = session.StartReplay(std::move(*script),
+                                          std::clamp(options.speed, 1, kLargestGifSpeed), now);
+    if (session.Replaying()) {
+        // Each picture the replay leaves behind is a frame, shown from the moment it was made.
+        RunToRest(session, wake, now, [&](const Wake&) {
+            if (picture.TakeChanged()) {
+                startedAt = startedAt.value_or(now.steadyMs);
+                movie.Show(picture.Render(), now.steadyMs - *startedAt);
+            }
+        });
     }
     result.playMs = now.steadyMs - startedAt.value_or(now.steadyMs);
     result.finalCounters = picture.CounterTexts();

@@ -47,7 +47,6 @@ class ClientAreaPicture : public SessionView {
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
     void Flush() override {}
-    void Pause(int32_t) override {}
     int32_t PlayEffect(SoundEffect, bool) override { return 0; }
     void Beep(BeepKind) override {}
     void ShowState(GameState) override {}

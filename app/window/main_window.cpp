@@ -171,14 +171,13 @@ void MainWindow::FormCreate() {
     setWindowTitle(TitleText(game().State()));
     UpdateCommandStates();
     BuildTrayMenu();
-    game().joystick().Calibrate(0, kJoystickAxisMax, 0, kJoystickAxisMax);
 
     PlaceWindow();
     LoadOptions(*store_, settings());
     ReplaceMissingSoundFiles(settings());
 
     tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), comfort_.symbols);
-    game().ResetBoard();
+    session_.ResetBoard();
     FitZoomToScreen();
 }
 
@@ -447,49 +446,30 @@ void MainWindow::BuildTrayMenu() {
 }
 
 void MainWindow::RunMenuCommand(Command command) {
-    if (session_.Replaying()) {
-        // A replay takes no input but its own: Stop ends it, Pause holds it; the window still
-        // closes.
-        if (command == Command::Stop) {
-            Arm(session_.StopReplay(NowTime()));
-        } else if (command == Command::Pause) {
-            PauseReplay(!session_.ReplayPaused());
-        } else if (command == Command::Exit) {
-            close();
+    // A fresh start: the window's own part comes before the game's.
+    if (command == Command::Start && EffectOf(command, session_) == MenuEffect::GameEvent &&
+        game().State() == GameState::Idle) {
+        // A new game is played, not watched from under the table.
+        if (highScores_) {
+            highScores_->close();
         }
-        return;
+        // The pointer goes to the right of the well, out of the player's way.
+        QCursor::setPos(area_.area->mapToGlobal(QPoint(area_.well->width() + 8, 0)));
     }
-    switch (command) {
-        case Command::Start: {
-            const bool fresh = game().State() == GameState::Idle;
-            if (fresh) {
-                // A new game is played, not watched from under the table.
-                if (highScores_) {
-                    highScores_->close();
-                }
-                // The pointer goes to the right of the well, out of the player's way.
-                QCursor::setPos(area_.area->mapToGlobal(QPoint(area_.well->width() + 8, 0)));
-            }
-            Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Start), NowTime()));
+    const MenuOutcome outcome = tumbix::RunMenuCommand(session_, command, NowTime());
+    switch (outcome.effect) {
+        case MenuEffect::GameEvent:
+        case MenuEffect::StopReplay:
+            Arm(outcome.wake);
             break;
-        }
-        case Command::Stop:
-            Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Stop), NowTime()));
+        case MenuEffect::PauseReplay:
+            Arm(outcome.wake);
+            ShowReplayPause();
             break;
-        case Command::Pause:
-            Arm(session_.Apply(GameEvent::Of(GameEvent::Kind::Pause), NowTime()));
-            break;
-        case Command::Exit:
+        case MenuEffect::Close:
             close();
             break;
-        case Command::HighScores:
-        case Command::Settings:
-        case Command::Help:
-        case Command::About:
-            // These act only while no game runs.
-            if (game().State() != GameState::Idle) {
-                break;
-            }
+        case MenuEffect::OpenDialog:
             if (command == Command::HighScores) {
                 ShowHighScores();
             } else if (command == Command::Settings) {
@@ -500,20 +480,15 @@ void MainWindow::RunMenuCommand(Command command) {
                 ShowAbout();
             }
             break;
+        case MenuEffect::None:
+            break;
     }
 }
 
 void MainWindow::UpdateCommandStates() {
-    // A replay takes Stop and Pause alone; the table, the settings, the help and the about box
-    // wait for a game's end; Pause needs a game.
-    const bool replaying = session_.Replaying();
-    const bool idle = game().State() == GameState::Idle;
-    for (const Command command :
-         {Command::HighScores, Command::Settings, Command::Help, Command::About}) {
-        action(command)->setEnabled(idle && !replaying);
+    for (const Command command : kMenuCommands) {
+        action(command)->setEnabled(Offered(command, session_));
     }
-    action(Command::Start)->setEnabled(!replaying);
-    action(Command::Pause)->setEnabled(replaying || !idle);
 }
 
 void MainWindow::ApplicationActivated(bool active) {
@@ -558,7 +533,7 @@ void MainWindow::RunSettings() {
     RunModal([&dialog] { dialog.exec(); });
     // The board is reset after the settings, whichever way they were left: a new well size
     // takes effect here, and the empty well is drawn in the current design.
-    game().ResetBoard();
+    session_.ResetBoard();
     emit boardReset();
 }
 

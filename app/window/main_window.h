@@ -29,6 +29,7 @@
 #include "core/settings_record.h"
 #include "records/high_scores.h"
 #include "records/record_store.h"
+#include "session/menu_rule.h"
 #include "session/notice_guard.h"
 #include "session/record_sink.h"
 #include "session/session.h"
@@ -85,8 +86,8 @@ struct MainWindowServices {
 // background once asked to get ready (the player's first key or click) or at the first sound.
 MainWindowServices SystemServices();
 
-// The menu commands.
-enum class Command { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
+// The menu commands, as the session's menu rule numbers them.
+using Command = MenuCommand;
 // Tasks of the window's own that wait, as commands do, for a step or a dialog to end; numbered
 // apart from the commands, as the session hands both back.
 inline constexpr int kTaskChooseVolume = 100;
@@ -241,14 +242,14 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void ResumeSession();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
-    // Lets the session hand on what waited, once the current event has done its part.
-    void RunHeldSoon();
     // The bar of a replay's controls: pause, step back and forth by landing, pace, end. Shown
     // above the well only while a replay runs, so that the window is as specified otherwise.
     void BuildReplayBar();
     // A key on the main window during a replay: P, Right, Left, 1, 2, 4, S, Escape.
     bool ReplayKey(int qtKey);
     void PauseReplay(bool paused);
+    // The bar and the title show whether the replay is paused.
+    void ShowReplayPause();
     void StepReplay(int direction);
     void SetReplaySpeed(int speed);
     // The replay is over and its notice read (or it was stopped): back to the table.
@@ -260,7 +261,6 @@ class MainWindow : public QWidget, private SessionView, private RecordSink, priv
     void FitLayout(int32_t sizeX, int32_t sizeY) override;
     void SetCounterText(Counter counter, const std::string& text) override;
     void Flush() override;
-    void Pause(int32_t ms) override;
     int32_t PlayEffect(SoundEffect effect, bool synchronous) override;
     void Beep(BeepKind kind) override;
     void ShowState(GameState state) override;

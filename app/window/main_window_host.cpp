@@ -79,10 +79,6 @@ void MainWindow::Flush() {
     area_.panel->repaint();
 }
 
-void MainWindow::Pause(int32_t) {
-    // The session has flushed the picture and resumes itself after the pause.
-}
-
 int32_t MainWindow::PlayEffect(SoundEffect effect, bool synchronous) {
     emit effectRequested(EffectNumber(effect), synchronous);
     if (!effects_) {
@@ -221,15 +217,9 @@ void MainWindow::ResumeSession() {
 void MainWindow::RunModal(const std::function<void()>& show) {
     session_.BeginModal();
     show();
-    session_.EndModal();
-    RunHeldSoon();
-}
-
-void MainWindow::RunHeldSoon() {
-    // What waited acts once the command before it has done its part (the settings' board
-    // reset comes first), with the time of that moment.
-    QMetaObject::invokeMethod(
-        this, [this] { Arm(session_.RunHeld(NowTime())); }, Qt::QueuedConnection);
+    // What waited acts from the resume timer, once the command that opened the dialog has
+    // done its part (the settings' board reset comes first).
+    Arm(session_.EndModal(NowTime()));
 }
 
 void MainWindow::RunCommand(int command) {
@@ -242,7 +232,6 @@ void MainWindow::RunCommand(int command) {
     } else {
         RunMenuCommand(static_cast<Command>(command));
     }
-    RunHeldSoon();
 }
 
 void MainWindow::StepEnded() {

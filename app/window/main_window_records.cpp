@@ -185,6 +185,13 @@ void MainWindow::PauseReplay(bool paused) {
         return;
     }
     Arm(session_.PauseReplay(paused, NowTime()));
+    ShowReplayPause();
+}
+
+void MainWindow::ShowReplayPause() {
+    if (!session_.Replaying() || session_.ReplayOver()) {
+        return;
+    }
     const bool now = session_.ReplayPaused();
     replayPause_->setText(now ? QStringLiteral("▷") : QStringLiteral("Ⅱ"));
     replayBack_->setEnabled(now);

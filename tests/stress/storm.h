@@ -16,7 +16,8 @@
 
 namespace tumbix {
 class MainWindow;
-enum class Command;
+enum class MenuCommand;
+using Command = MenuCommand;
 }  // namespace tumbix
 
 namespace tumbix::stress {

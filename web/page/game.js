@@ -75,9 +75,6 @@
     closeMenus();
     arm(call("command", c, ...now()));
   }
-  function runHeldSoon() {
-    setTimeout(() => arm(call("run_held", ...now())), 0);
-  }
 
   // --- What the session asks of the page ---
 
@@ -136,7 +133,6 @@
       const item = document.querySelector(`[data-command="${c}"][data-dialog]`);
       const open = item && DIALOGS[item.dataset.dialog];
       if (open) open();
-      runHeldSoon();
     },
     stepEnded() {},
     boardCleared() {},
@@ -466,8 +462,7 @@
       dialog.removeEventListener("close", closed);
       modal = null;
       onClose && onClose(dialog.returnValue);
-      call("end_modal");
-      runHeldSoon();
+      arm(call("end_modal", ...now()));
     });
     dialog.showModal();
   }

@@ -7,92 +7,20 @@
 #include <vector>
 
 #include "records/record_header.h"
+#include "session/headless.h"
 #include "session/script_runner.h"
 #include "session/session.h"
 #include "session/verify.h"
+#include "tests/unit/session/session_fakes.h"
 
 namespace tumbix {
 namespace {
 
-// Notes what the session asks, in order; draws are left out to keep the log readable.
-class LogView : public SessionView {
-  public:
-    void DrawTile(int32_t, int32_t, int32_t) override {}
-    void DrawPreviewTile(int32_t, int32_t) override {}
-    void FitLayout(int32_t, int32_t) override {}
-    void SetCounterText(Counter counter, const std::string& text) override {
-        log.push_back(std::string(CounterName(counter)) + ' ' + text);
-    }
-    void Flush() override { log.push_back("flush"); }
-    void Pause(int32_t ms) override { log.push_back("pause " + std::to_string(ms)); }
-    int32_t PlayEffect(SoundEffect effect, bool synchronous) override {
-        log.push_back("sound " + std::to_string(EffectNumber(effect)) +
-                      (synchronous ? " sync" : " async"));
-        return soundMs;
-    }
-    void Beep(BeepKind) override { log.push_back("beep"); }
-    void ShowState(GameState state) override {
-        log.push_back(std::string("title ") + StateName(state));
-    }
-    void ShowGameOver() override { log.push_back("gameover"); }
-    void DismissGameOver() override { log.push_back("dismiss"); }
-    void Minimise() override { log.push_back("minimise"); }
-    void Centre() override { log.push_back("centre"); }
-    void RunCommand(int command) override { log.push_back("command " + std::to_string(command)); }
-    void StepEnded() override { ++stepsEnded; }
-    void ReplayEnded(bool complete) override { replayEnded.push_back(complete); }
-
-    bool Logged(const std::string& line) const {
-        return std::find(log.begin(), log.end(), line) != log.end();
-    }
-
-    std::vector<std::string> log;
-    std::vector<bool> replayEnded;
-    int32_t soundMs = 0;
-    int stepsEnded = 0;
-};
-
-class FakeTimer : public TimerPort {
-  public:
-    bool Enabled() const override { return enabled; }
-    void SetEnabled(bool on) override { enabled = on; }
-    uint32_t Interval() const override { return interval; }
-    void SetInterval(uint32_t ms) override { interval = ms; }
-    uint32_t MaxPeriod() const override { return kTimerMaxPeriod; }
-    bool enabled = false;
-    uint32_t interval = 1000;
-};
-
-class MemorySink : public RecordSink {
-  public:
-    std::optional<std::string> Open() override {
-        ++opened;
-        return std::string("2026-12-16 10:00:00");
-    }
-    void Append(std::string_view more, bool flush) override {
-        text += more;
-        flushes += flush ? 1 : 0;
-    }
-    std::string LocalTime() override { return "2026-12-16 10:05:00"; }
-    std::string Bindings() override { return bindings; }
-    void Close(const GameSummary& summary, std::string_view how) override {
-        closedAs.emplace_back(how);
-        score = summary.score;
-    }
-    std::string text;
-    std::string bindings;
-    int opened = 0;
-    int flushes = 0;
-    std::vector<std::string> closedAs;
-    int64_t score = -1;
-};
-
 class SessionTest : public ::testing::Test {
   protected:
     SessionTest() {
-        session.game().joystick().Calibrate(0, 65535, 0, 65535);
         session.Initialise(now);
-        session.game().ResetBoard();
+        session.ResetBoard();
     }
 
     // Script lines, set up as the simulator would.
@@ -132,7 +60,7 @@ class SessionTest : public ::testing::Test {
     }
 
     LogView view;
-    FakeTimer timer;
+    StateTimer timer;
     Session session{view, timer};
     Now now{1000, 36'000'000};
     Wake wake;
@@ -145,8 +73,8 @@ TEST_F(SessionTest, AWaitIsNamedOnceAndResumedOnTime) {
     // The landing's sound is asynchronous; the chain pause is the first wait, Wait ms long.
     ASSERT_TRUE(session.InStep());
     EXPECT_EQ(wake, (Wake{Wake::Kind::After, 200}));
-    EXPECT_EQ(view.log.back(), "pause 200");
-    EXPECT_EQ(view.log[view.log.size() - 2], "flush");  // what was drawn is shown first
+    EXPECT_EQ(session.WaitingPause(), 200);
+    EXPECT_EQ(view.log.back(), "flush");  // what was drawn is shown first
     // Too early: nothing happens, and the wait left is named again.
     Advance(150);
     EXPECT_EQ(session.Resume(now), (Wake{Wake::Kind::After, 50}));
@@ -182,11 +110,10 @@ TEST_F(SessionTest, InputDuringAStepFollowsTheInputRule) {
     // at once.
     const auto play = [&](const Case& c, bool withInput, bool* minimisedAtOnce) {
         LogView log;
-        FakeTimer t;
+        StateTimer t;
         Session s(log, t);
-        s.game().joystick().Calibrate(0, 65535, 0, 65535);
         s.Initialise(now);
-        s.game().ResetBoard();
+        s.ResetBoard();
         for (const char* line : {"state Playing", "timer on", "row 24 1 1", "current 1 2 3",
                                  c.playerStarted ? "pos 2 20" : "pos 2 24"}) {
             s.Execute(*ReadScriptLine(line, {8, 25}), now);
@@ -243,9 +170,13 @@ TEST_F(SessionTest, CommandsWaitForTheStepOrADialogAndActInOrder) {
     session.BeginModal();
     wake = session.Command(7, now);
     EXPECT_FALSE(view.Logged("command 7"));
-    session.EndModal();
-    wake = session.RunHeld(now);
+    // Its end asks to be resumed at once, and the command acts then, not before.
+    wake = session.EndModal(now);
+    EXPECT_EQ(wake, (Wake{Wake::Kind::After, 0}));
+    EXPECT_FALSE(view.Logged("command 7"));
+    wake = session.Resume(now);
     EXPECT_TRUE(view.Logged("command 7"));
+    EXPECT_EQ(wake, Wake{});
 }
 
 TEST_F(SessionTest, ACloseDuringAStepFinishesItSilentlyAndEndsTheRecord) {
@@ -397,7 +328,7 @@ TEST_F(SessionTest, AReplayPausesStepsByLandingBothWaysAndChangesItsPace) {
     std::vector<std::string> atEnd;
     {
         LogView v;
-        FakeTimer t;
+        StateTimer t;
         Session s(v, t);
         s.Initialise(now);
         Now n = now;
