@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/option_text.h"
 #include "core/sound_effect.h"
 
 namespace tumbix {
@@ -70,10 +71,46 @@ struct StoredOption {
     int keyIndex = -1;
     // The largest value the store reads for an Integer option; above it, this is read.
     int32_t largestRead = INT32_MAX;
+
+    // What a settings dialog shows of it. The label names the control (the key's name for
+    // Key1 to Key9); group is the caption over a panel that holds several options.
+    OptionText label{};
+    OptionText group{};
+    // An Integer shown as a number: the range and step the dialog offers, the value its form
+    // was designed with, and the unit written after it. A Boolean's designed is 1 or 0.
+    int32_t smallest = 0;
+    int32_t largest = 0;
+    int32_t step = 0;
+    int32_t designed = 0;
+    std::string_view unit{};
+    // An Integer chosen from a list: the items, whose index is the value stored.
+    std::span<const OptionText> choices{};
+    // Key1 to Key9: the virtual key whose action the option chooses.
+    int32_t virtualKey = 0;
 };
 
 // Every option in the order the store loads them: Setup, Game, Key, Sound.
 std::span<const StoredOption> StoredOptions();
+
+// A row of a settings page: a stored option, or a key whose action cannot be changed (the
+// sideways moves), shown with its one action.
+struct OptionRow {
+    std::string_view field{};  // the stored option's record field; empty for a fixed key
+    OptionText fixedKey{};     // a fixed key's name, its action, and their codes
+    OptionText fixedAction{};
+    int32_t fixedVirtualKey = 0;
+    int32_t fixedActionCode = 0;
+};
+
+// A page of the settings dialog: its title and its rows, top to bottom.
+struct OptionPage {
+    std::string_view name;  // Basic, Extended, Sound, Keys1, Keys2
+    OptionText title;
+    std::span<const OptionRow> rows;
+};
+
+// The settings dialog's pages in their order; every stored option is on exactly one of them.
+std::span<const OptionPage> OptionPages();
 
 // The option with the given record field name, or null.
 const StoredOption* FindOption(std::string_view field);

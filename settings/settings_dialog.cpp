@@ -18,6 +18,7 @@
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "settings/settings_dialog_text.h"
@@ -32,11 +33,13 @@
 namespace tumbix {
 namespace {
 
-// The five actions a configurable key can have; an item's index is the action code stored.
-QStringList ActionItems() {
-    return {SettingsDialog::tr("速く落とす"), SettingsDialog::tr("一気に落とす"),
-            SettingsDialog::tr("上回転"), SettingsDialog::tr("下回転"),
-            SettingsDialog::tr("使わない")};
+// The actions a configurable key can have; an item's index is the action code stored.
+QStringList ActionItems(const StoredOption& key) {
+    QStringList items;
+    for (const OptionText& action : key.choices) {
+        items.append(DialogText(action));
+    }
+    return items;
 }
 
 constexpr int kKeyItemHeight = 15;
@@ -113,7 +116,7 @@ void SettingsDialog::BindHandlers() {
 void SettingsDialog::FillFromRecord() {
     for (size_t i = 0; i < keyLists_.size(); ++i) {
         QComboBox* box = keyLists_[i];
-        box->addItems(ActionItems());
+        box->addItems(ActionItems(*FindOption("Key" + std::to_string(i + 1))));
         // The plain item delegate honours the designed item height; the style's menu-like one
         // would size the rows by itself.
         box->setItemDelegate(new QStyledItemDelegate(box));

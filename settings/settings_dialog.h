@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "core/settings_record.h"
@@ -69,8 +70,8 @@ class SettingsDialog : public QDialog {
     QWidget* BuildBasicPage();
     QWidget* BuildExtendedPage();
     QWidget* BuildSoundPage();
-    QWidget* BuildKeyPage1();
-    QWidget* BuildKeyPage2();
+    // A page of key rows: labelTops has each row's label top, the lists sit 32 pixels apart.
+    QWidget* BuildKeyPage(int pageIndex, const char* name, std::initializer_list<int> labelTops);
     void BuildButtons();
     void BindHandlers();
     void FitKeyLists();

@@ -15,6 +15,8 @@
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <algorithm>
+#include <initializer_list>
+#include <string_view>
 
 #include "settings/settings_dialog.h"
 #include "settings/settings_dialog_text.h"
@@ -49,13 +51,14 @@ W* Caption(W* widget) {
     return widget;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const QString& text, int left, int top,
+QCheckBox* Check(QWidget* parent, const char* name, const StoredOption& option, int left, int top,
                  int width, int height) {
-    auto* box = Place(new QCheckBox(text, parent), name, left, top, width, height);
+    auto* box =
+        Place(new QCheckBox(DialogText(option.label), parent), name, left, top, width, height);
     // The stand-in fonts run wider than the face the dialog was drawn with: a check box grows to
     // the right rather than cut its text off.
     box->resize(std::max(width, box->sizeHint().width()), height);
-    box->setChecked(true);
+    box->setChecked(option.designed != 0);
     return box;
 }
 
@@ -66,40 +69,42 @@ QLineEdit* ReadOnlyEdit(QWidget* parent, const char* name, int left, int top, in
     return edit;
 }
 
-struct SpinRange {
-    int32_t min;
-    int32_t max;
-    int32_t step;
-    int32_t designed;
-};
+const StoredOption& Option(std::string_view field) {
+    return *FindOption(field);
+}
 
-// A read-only edit at editLeft and its spinner right beside it, 19 x 23.
+// A read-only edit at editLeft and its spinner right beside it, 19 x 23, with the option's
+// range, step and designed value.
 UpDownSpinner* Spinner(QWidget* parent, const char* editName, const char* name, int editLeft,
-                       int top, SpinRange range) {
+                       int top, const StoredOption& option) {
     QLineEdit* edit = ReadOnlyEdit(parent, editName, editLeft, top, 33, 23);
     // Qt keeps more room inside an edit than the layout was drawn for; one pixel back on each
     // side lets the widest value, "500", show whole in the designed 33 pixels.
     edit->setTextMargins(-1, 0, -1, 0);
     auto* spinner = Place(new UpDownSpinner(parent), name, editLeft + 33, top, 19, 23);
-    spinner->SetRange(range.min, range.max);
-    spinner->SetIncrement(range.step);
-    spinner->SetPosition(range.designed);
+    spinner->SetRange(option.smallest, option.largest);
+    spinner->SetIncrement(option.step);
+    spinner->SetPosition(option.designed);
     spinner->SetAssociate(edit);
+    spinner->setAccessibleName(DialogText(option.label));
     return spinner;
 }
 
 // A label at left 16 and a list at left 136, 105 x 23.
-QComboBox* KeyRow(QWidget* page, const QString& label, int labelTop, const char* name,
+QComboBox* KeyRow(QWidget* page, const QString& label, int labelTop, const QString& name,
                   int listTop) {
     Label(page, "", label, 16, labelTop);
-    return Place(new QComboBox(page), name, 136, listTop, 105, 23);
+    auto* list = Place(new QComboBox(page), "", 136, listTop, 105, 23);
+    list->setObjectName(name);
+    list->setAccessibleName(label);
+    return list;
 }
 
 // Moving left and right is not configurable: a disabled list showing the one fixed action.
-QComboBox* FixedKeyRow(QWidget* page, const QString& label, int labelTop, const char* name,
-                       int listTop, const QString& action) {
-    QComboBox* list = KeyRow(page, label, labelTop, name, listTop);
-    list->addItem(action);
+QComboBox* FixedKeyRow(QWidget* page, const OptionRow& row, int labelTop, const QString& name,
+                       int listTop) {
+    QComboBox* list = KeyRow(page, DialogText(row.fixedKey), labelTop, name, listTop);
+    list->addItem(DialogText(row.fixedAction));
     list->setCurrentIndex(0);
     list->setEnabled(false);
     return list;
@@ -128,9 +133,9 @@ class CompactTabStyle : public QProxyStyle {
     }
 };
 
-// Plain characters: nothing runs for them before main.
-constexpr char kMoveLeft[] = QT_TRANSLATE_NOOP("tumbix::SettingsDialog", "左移動");
-constexpr char kMoveRight[] = QT_TRANSLATE_NOOP("tumbix::SettingsDialog", "右移動");
+QString PageTitle(int page) {
+    return DialogText(OptionPages()[static_cast<size_t>(page)].title);
+}
 
 }  // namespace
 
@@ -141,11 +146,12 @@ void SettingsDialog::BuildForm() {
     auto* tabStyle = new CompactTabStyle(QStyleFactory::create(QApplication::style()->name()));
     tabStyle->setParent(pages_);
     pages_->tabBar()->setStyle(tabStyle);
-    pages_->addTab(BuildBasicPage(), tr("基本"));
-    pages_->addTab(BuildExtendedPage(), tr("拡張"));
-    pages_->addTab(BuildSoundPage(), tr("サウンド"));
-    pages_->addTab(BuildKeyPage1(), tr("キー1"));
-    pages_->addTab(BuildKeyPage2(), tr("キー2"));
+    pages_->addTab(BuildBasicPage(), PageTitle(0));
+    pages_->addTab(BuildExtendedPage(), PageTitle(1));
+    pages_->addTab(BuildSoundPage(), PageTitle(2));
+    // Each key row's label and list top; the first page's lower rows sit a pixel lower.
+    pages_->addTab(BuildKeyPage(3, "TabSheet4", {12, 44, 76, 108, 141, 173, 205}), PageTitle(3));
+    pages_->addTab(BuildKeyPage(4, "TabSheet5", {12, 44, 76, 108, 140, 172}), PageTitle(4));
     pages_->setCurrentIndex(0);
     BuildButtons();
 
@@ -159,61 +165,66 @@ void SettingsDialog::BuildForm() {
 QWidget* SettingsDialog::BuildBasicPage() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet1");
-    nextCheck_ = Check(page, "nextCheck", tr("次の駒を表示する"), 32, 24, 161, 17);
-    bombCheck_ = Check(page, "bombCheck", tr("爆弾を出す"), 32, 64, 97, 17);
+    nextCheck_ = Check(page, "nextCheck", Option("Next"), 32, 24, 161, 17);
+    bombCheck_ = Check(page, "bombCheck", Option("Bomb"), 32, 64, 97, 17);
     bombPanel_ = Place(new EtchedPanel(page), "bombPanel", 24, 72, 201, 57);
-    bombOddsSpinner_ = Spinner(bombPanel_, "SEdit1", "bombOddsSpinner", 8, 24, {10, 500, 10, 100});
-    Label(bombPanel_, "Label14", tr("分の1の確率で爆弾"), 64, 32);
+    const StoredOption& level = Option("Level");
+    bombOddsSpinner_ = Spinner(bombPanel_, "SEdit1", "bombOddsSpinner", 8, 24, level);
+    Label(bombPanel_, "Label14", DialogText(level.label), 64, 32);
     Caption(bombCheck_);
 
-    designGroup_ = Place(new QGroupBox(tr("駒のデザイン"), page), "designGroup", 24, 152, 201, 49);
+    const StoredOption& design = Option("Bmp");
+    designGroup_ =
+        Place(new QGroupBox(DialogText(design.label), page), "designGroup", 24, 152, 201, 49);
     designButtons_ = new QButtonGroup(designGroup_);
     auto* items = new QHBoxLayout(designGroup_);
     items->setContentsMargins(8, 0, 8, 2);
-    const QString texts[2] = {tr("くだもの"), tr("ブロック")};
-    for (int i = 0; i < 2; ++i) {
-        auto* item = new QRadioButton(texts[i], designGroup_);
-        designButtons_->addButton(item, i);
+    for (size_t i = 0; i < design.choices.size(); ++i) {
+        auto* item = new QRadioButton(DialogText(design.choices[i]), designGroup_);
+        designButtons_->addButton(item, static_cast<int>(i));
         items->addWidget(item, 1);
     }
-    designButtons_->button(0)->setChecked(true);
+    designButtons_->button(design.designed)->setChecked(true);
     return page;
 }
 
 QWidget* SettingsDialog::BuildExtendedPage() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet2");
-    auto* size = Label(page, "StaticText2", tr("ゲーム領域の大きさ"), 32, 32);
+    const StoredOption& height = Option("SizeY");
+    const StoredOption& width = Option("SizeX");
+    auto* size = Label(page, "StaticText2", DialogText(height.group), 32, 32);
     auto* sizePanel = Place(new EtchedPanel(page), "KvPanel2", 24, 40, 201, 57);
-    Label(sizePanel, "Label12", tr("縦"), 16, 32);
-    heightSpinner_ =
-        Spinner(sizePanel, "YEdit", "heightSpinner", 40, 24, {21, kLargestSizeY, 1, 25});
+    Label(sizePanel, "Label12", DialogText(height.label), 16, 32);
+    heightSpinner_ = Spinner(sizePanel, "YEdit", "heightSpinner", 40, 24, height);
     Label(sizePanel, "Label20", QStringLiteral("×"), 96, 32);
-    Label(sizePanel, "Label17", tr("横"), 112, 32);
-    widthSpinner_ = Spinner(sizePanel, "XEdit", "widthSpinner", 136, 24, {1, kLargestSizeX, 1, 8});
+    Label(sizePanel, "Label17", DialogText(width.label), 112, 32);
+    widthSpinner_ = Spinner(sizePanel, "XEdit", "widthSpinner", 136, 24, width);
     Caption(size);
 
-    auto* wait = Label(page, "StaticText1", tr("連鎖時の待ち時間"), 32, 136);
+    const StoredOption& wait = Option("Wait");
+    auto* waitCaption = Label(page, "StaticText1", DialogText(wait.label), 32, 136);
     auto* waitPanel = Place(new EtchedPanel(page), "KvPanel3", 24, 144, 201, 57);
-    waitSpinner_ = Spinner(waitPanel, "WaitB", "waitSpinner", 40, 24, {0, kLargestWait, 10, 150});
-    Label(waitPanel, "Label16", QStringLiteral("ms"), 96, 32);
-    Caption(wait);
+    waitSpinner_ = Spinner(waitPanel, "WaitB", "waitSpinner", 40, 24, wait);
+    Label(waitPanel, "Label16", QString::fromUtf8(wait.unit.data(), wait.unit.size()), 96, 32);
+    Caption(waitCaption);
     return page;
 }
 
 QWidget* SettingsDialog::BuildSoundPage() {
     QWidget* page = NewPage(pages_);
     page->setObjectName("TabSheet3");
-    soundCheck_ = Check(page, "soundCheck", tr("サウンドを鳴らす"), 16, 8, 129, 17);
+    soundCheck_ = Check(page, "soundCheck", Option("Sound"), 16, 8, 129, 17);
     soundPanel_ = Place(new EtchedPanel(page), "soundPanel", 8, 16, 241, 193);
-    const char* labels[3][2] = {{"Label1", QT_TR_NOOP("消し")},
-                                {"Label2", QT_TR_NOOP("爆破")},
-                                {"Label13", QT_TR_NOOP("接地")}};
+    const char* labels[3] = {"Label1", "Label2", "Label13"};
+    const StoredOption* sounds[3] = {&Option("ERASE"), &Option("BOM"), &Option("GND")};
     const char* names[3] = {"eraseSoundField", "bombSoundField", "landingSoundField"};
     QLineEdit** fields[3] = {&eraseSoundField_, &bombSoundField_, &landingSoundField_};
     for (int i = 0; i < 3; ++i) {
-        Label(soundPanel_, labels[i][0], tr(labels[i][1]), 16, 28 + 48 * i);
+        const QString label = DialogText(sounds[i]->label);
+        Label(soundPanel_, labels[i], label, 16, 28 + 48 * i);
         QLineEdit* field = ReadOnlyEdit(soundPanel_, names[i], 96, 24 + 48 * i, 129, 23);
+        field->setAccessibleName(label);
         field->setFocusPolicy(Qt::NoFocus);  // not a tab stop: it is chosen by clicking
         field->setCursor(Qt::PointingHandCursor);
         *fields[i] = field;
@@ -224,29 +235,30 @@ QWidget* SettingsDialog::BuildSoundPage() {
     return page;
 }
 
-QWidget* SettingsDialog::BuildKeyPage1() {
+// The lists are named by the key they set (ComboBox1 to ComboBox9) and, for the fixed sideways
+// keys, ComboBox10 onwards in page order.
+QWidget* SettingsDialog::BuildKeyPage(int pageIndex, const char* name,
+                                      std::initializer_list<int> labelTops) {
     QWidget* page = NewPage(pages_);
-    page->setObjectName("TabSheet4");
-    keyLists_[0] = KeyRow(page, tr("上"), 12, "ComboBox1", 8);
-    keyLists_[1] = KeyRow(page, tr("下"), 44, "ComboBox2", 40);
-    fixedKeyLists_[0] = FixedKeyRow(page, tr("左"), 76, "ComboBox10", 72, tr(kMoveLeft));
-    fixedKeyLists_[1] = FixedKeyRow(page, tr("右"), 108, "ComboBox11", 104, tr(kMoveRight));
-    keyLists_[2] = KeyRow(page, tr("スペース"), 141, "ComboBox3", 136);
-    keyLists_[3] = KeyRow(page, QStringLiteral("X"), 173, "ComboBox4", 168);
-    keyLists_[4] = KeyRow(page, QStringLiteral("Z"), 205, "ComboBox5", 200);
-    return page;
-}
-
-QWidget* SettingsDialog::BuildKeyPage2() {
-    QWidget* page = NewPage(pages_);
-    page->setObjectName("TabSheet5");
-    keyLists_[5] = KeyRow(page, tr("テンキー ８"), 12, "ComboBox6", 8);
-    keyLists_[6] = KeyRow(page, tr("テンキー ５"), 44, "ComboBox7", 40);
-    keyLists_[8] = KeyRow(page, tr("テンキー ２"), 76, "ComboBox9", 72);
-    keyLists_[7] = KeyRow(page, tr("テンキー ０"), 108, "ComboBox8", 104);
-    fixedKeyLists_[2] = FixedKeyRow(page, tr("テンキー ４"), 140, "ComboBox12", 136, tr(kMoveLeft));
-    fixedKeyLists_[3] =
-        FixedKeyRow(page, tr("テンキー ６"), 172, "ComboBox13", 168, tr(kMoveRight));
+    page->setObjectName(QString::fromLatin1(name));
+    const OptionPage& keys = OptionPages()[static_cast<size_t>(pageIndex)];
+    const int* labelTop = labelTops.begin();
+    int listTop = 8;
+    for (const OptionRow& row : keys.rows) {
+        if (row.field.empty()) {
+            auto free = std::ranges::find(fixedKeyLists_, nullptr);
+            const auto number = 10 + (free - fixedKeyLists_.begin());
+            *free = FixedKeyRow(page, row, *labelTop, QStringLiteral("ComboBox%1").arg(number),
+                                listTop);
+        } else {
+            const StoredOption& option = Option(row.field);
+            keyLists_[static_cast<size_t>(option.keyIndex)] =
+                KeyRow(page, DialogText(option.label), *labelTop,
+                       QStringLiteral("ComboBox%1").arg(option.keyIndex + 1), listTop);
+        }
+        ++labelTop;
+        listTop += 32;
+    }
     return page;
 }
 

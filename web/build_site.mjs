@@ -4,7 +4,7 @@
 // usage: node build_site.mjs SITE PAGE_DIR MODULE_DIR GENERATED_DIR TRANSLATIONS_DIR
 import fs from "node:fs";
 import path from "node:path";
-import { pageTextProblems, readTranslations } from "./translations.mjs";
+import { pageTextProblems, readContextTranslations, readTranslations } from "./translations.mjs";
 
 const [site, pageDir, moduleDir, generatedDir, translationsDir] = process.argv.slice(2);
 if (!translationsDir) {
@@ -92,6 +92,8 @@ if (problems.length) {
     "(cmake --build BUILD --target update_translations) and translate them with Linguist");
   process.exit(1);
 }
+// The option table's texts also under their context, as the window looks them up.
+Object.assign(texts, readContextTranslations(translationsDir));
 fs.writeFileSync(path.join(site, "texts.js"),
   "// The page's English texts, taken from the translations at build time.\n" +
   "window.TUMBIX_TEXTS = " + JSON.stringify(texts, null, 0) + ";\n");

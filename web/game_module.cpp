@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -95,6 +96,19 @@ std::string JsonText(std::string_view text) {
         }
     }
     return out + '"';
+}
+
+// A dialog text as the page's catalogue looks it up: its context and source text.
+std::string TextJson(const OptionText& text) {
+    return "{\"context\":" + JsonText(text.context) + ",\"source\":" + JsonText(text.source) + '}';
+}
+
+std::string TextsJson(std::span<const OptionText> texts) {
+    std::string out = "[";
+    for (const OptionText& text : texts) {
+        out += (out.size() > 1 ? "," : "") + TextJson(text);
+    }
+    return out + ']';
 }
 
 // Timer1 as the page's setInterval: the page ticks the session while it is enabled.
@@ -237,17 +251,27 @@ EMSCRIPTEN_KEEPALIVE void tumbix_init(double steadyMs, double dayMs) {
 }
 
 // The options as the page's settings panel and storage know them: every stored option with its
-// section, key, record field, type and value, as JSON.
+// section, key, record field, type and value, and what the settings dialog shows of it (label,
+// range, step, designed value, unit, choices; texts in the source language, for the page's
+// catalogue to translate), as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_options() {
     const SettingsRecord& record = g_page->session().settings();
     std::string out = "[";
     for (const StoredOption& option : StoredOptions()) {
         out += out.size() > 1 ? ",{" : "{";
         out += "\"section\":" + JsonText(option.section) + ",\"key\":" + JsonText(option.key) +
-               ",\"field\":" + JsonText(option.field) + ",\"type\":";
+               ",\"field\":" + JsonText(option.field) + ",\"label\":" + TextJson(option.label) +
+               ",\"group\":" + TextJson(option.group) + ",\"type\":";
         switch (option.type) {
             case OptionType::Integer:
-                out += "\"integer\",\"largest\":" + std::to_string(option.largestRead) +
+                out += "\"integer\",\"largestRead\":" + std::to_string(option.largestRead) +
+                       ",\"smallest\":" + std::to_string(option.smallest) +
+                       ",\"largest\":" + std::to_string(option.largest) +
+                       ",\"step\":" + std::to_string(option.step) +
+                       ",\"designed\":" + std::to_string(option.designed) +
+                       ",\"unit\":" + TextJson({"", option.unit}) +
+                       ",\"choices\":" + TextsJson(option.choices) +
+                       ",\"virtualKey\":" + std::to_string(option.virtualKey) +
                        ",\"value\":" + std::to_string(*IntegerField(record, option));
                 break;
             case OptionType::Boolean:
@@ -259,6 +283,33 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_options() {
                 break;
         }
         out += '}';
+    }
+    g_result = out + ']';
+    return g_result.c_str();
+}
+
+// The settings dialog's pages in order, as JSON: each with its title and its rows, a row being
+// an option's record field or a fixed key with its name, action and their codes.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_option_pages() {
+    std::string out = "[";
+    for (const OptionPage& page : OptionPages()) {
+        out += out.size() > 1 ? ",{" : "{";
+        out += "\"name\":" + JsonText(page.name) + ",\"title\":" + TextJson(page.title) +
+               ",\"rows\":[";
+        bool first = true;
+        for (const OptionRow& row : page.rows) {
+            out += first ? "{" : ",{";
+            first = false;
+            if (!row.field.empty()) {
+                out += "\"field\":" + JsonText(row.field) + '}';
+                continue;
+            }
+            out += "\"key\":" + TextJson(row.fixedKey) +
+                   ",\"action\":" + TextJson(row.fixedAction) +
+                   ",\"virtualKey\":" + std::to_string(row.fixedVirtualKey) +
+                   ",\"actionCode\":" + std::to_string(row.fixedActionCode) + '}';
+        }
+        out += "]}";
     }
     g_result = out + ']';
     return g_result.c_str();

@@ -78,3 +78,38 @@ export function pageTextProblems(pageDir, listFile, texts) {
     ...[...listed].filter((t) => !(t in texts)).map((t) => `the page's text "${t}" has no English`),
   ];
 }
+
+// The finished translations of the messages in xml, source to translation, the first of a
+// source kept.
+function readMessages(xml) {
+  const texts = {};
+  for (const [, body] of xml.matchAll(/<message[^>]*>([\s\S]*?)<\/message>/g)) {
+    const source = /<source>([\s\S]*?)<\/source>/.exec(body);
+    const translation = /<translation([^>]*)>([\s\S]*?)<\/translation>/.exec(body);
+    if (!source || !translation || /type="(unfinished|obsolete|vanished)"/.test(translation[1])) {
+      continue;
+    }
+    const en = unescapeXml(translation[2]);
+    if (en.trim()) texts[unescapeXml(source[1])] ??= en;
+  }
+  return texts;
+}
+
+// The same texts under their context as well, as "context\u0004source": one source text can
+// have a translation of its own in each context (消し is a column title in one and a sound's
+// name in the other), and a text that names its context is looked up there first.
+export function readContextTranslations(folder) {
+  const texts = {};
+  if (!fs.existsSync(folder)) return texts;
+  for (const name of fs.readdirSync(folder).filter((n) => n.endsWith(".ts")).sort()) {
+    const xml = fs.readFileSync(path.join(folder, name), "utf8");
+    for (const [, context] of xml.matchAll(/<context>([\s\S]*?)<\/context>/g)) {
+      const contextName = /<name>([\s\S]*?)<\/name>/.exec(context);
+      if (!contextName) continue;
+      for (const [ja, en] of Object.entries(readMessages(context))) {
+        texts[unescapeXml(contextName[1]) + "\u0004" + ja] ??= en;
+      }
+    }
+  }
+  return texts;
+}

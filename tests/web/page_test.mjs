@@ -26,6 +26,41 @@ function check(ok, what, detail = "") {
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+// The window's settings dialog as its widget test reads it, in Japanese and in English: pages,
+// and each control's label, range and step or choices. Keys sorted, so that the two
+// descriptions compare as text.
+const dialogPages = (name) => JSON.parse(fs.readFileSync(path.join(here, name), "utf8"));
+function canonical(value) {
+  if (Array.isArray(value)) return value.map(canonical);
+  if (value && typeof value === "object") {
+    return Object.fromEntries(Object.keys(value).sort().map((k) => [k, canonical(value[k])]));
+  }
+  return value;
+}
+// The page's settings panel, read as a player sees it.
+function readPanel(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#settings-fields fieldset")].map((f) => ({
+    title: f.querySelector("legend").textContent,
+    rows: [...f.querySelectorAll("label.row")].map((row) => {
+      const label = row.querySelector(".name").textContent;
+      const c = row.querySelector("input, select");
+      if (c.type === "checkbox") return { label, kind: "check" };
+      if (c.type === "number") {
+        return { label, kind: "number", min: Number(c.min), max: Number(c.max), step: Number(c.step) };
+      }
+      if (c.tagName === "SELECT") {
+        const choice = { label, kind: "choice", choices: [...c.options].map((o) => o.textContent) };
+        return c.disabled ? { ...choice, fixed: true } : choice;
+      }
+      return { label, kind: "file" };
+    }),
+  })));
+}
+function samePanel(shown, expected, what) {
+  const a = JSON.stringify(canonical(shown)), b = JSON.stringify(canonical(expected));
+  check(a === b, what, `the page shows ${a}`);
+}
+
 // The site from a static server on a free port.
 const server = spawn("node", [path.join(here, "../../web/serve.mjs"), site, "0"]);
 process.on("exit", () => server.kill());  // also when the test itself fails on an error
@@ -155,6 +190,8 @@ try {
   // and the board takes them when the panel closes.
   await page.evaluate(() => document.querySelector('[data-dialog="settings"]').click());
   await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
+  samePanel(await readPanel(page), dialogPages("settings_pages.json"),
+    "the settings panel shows the window dialog's pages, labels, ranges, steps and choices");
   await page.evaluate(() => {
     const set = (field, value) => {
       const input = document.querySelector(`#settings-fields [data-field="${field}"]`);
@@ -180,6 +217,17 @@ try {
   await load();
   check(await page.evaluate(() => document.getElementById("well").width) === 80 * 16,
     "a stored well wider than 80 cells is read as 80");
+  // In English every text of the panel comes from the translations, none left in Japanese.
+  await page.goto(origin + "?lang=en");
+  await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  await page.evaluate(() => document.querySelector('[data-dialog="settings"]').click());
+  await page.waitForFunction(() => document.getElementById("settings").open, { timeout: 5000 });
+  const english = await readPanel(page);
+  samePanel(english, dialogPages("settings_pages.en.json"),
+    "the settings panel in English is the window dialog's in English");
+  check(!/[\u3040-\u30ff\u4e00-\u9fff\uff00-\uffef]/.test(JSON.stringify(english)),
+    "no Japanese is left in the English settings panel", JSON.stringify(english));
+  await page.click('#settings-form button[value="cancel"]');
   await page.evaluate(() => localStorage.clear());
 
   // Touch buttons on a touch screen: start, move, drop.

@@ -5,7 +5,9 @@ import assert from "node:assert/strict";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
-import { markedTexts, pageTextProblems, pageTexts, readTranslations } from "../../web/translations.mjs";
+import {
+  markedTexts, pageTextProblems, pageTexts, readContextTranslations, readTranslations,
+} from "../../web/translations.mjs";
 
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), "tumbix-translations-"));
 try {
@@ -36,6 +38,24 @@ ${message("消し", "<translation>Cleared</translation>")}
   });
   assert.deepEqual(readTranslations(path.join(folder, "missing")), {});
   console.log("ok   the translations are read for the page");
+
+  // One source in two contexts keeps each context's translation; a context without a name
+  // gives no context's entries.
+  fs.writeFileSync(path.join(folder, "c_en.ts"), `<TS><context><name>tumbix::SettingsDialog</name>
+${message("消し", "<translation>Erase</translation>")}
+${message("縦", '<translation type="unfinished">H</translation>')}
+</context><context><name>tumbix::HighScoreDialog</name>
+${message("消し", "<translation>Lines</translation>")}
+</context></TS>`);
+  assert.deepEqual(readContextTranslations(folder), {
+    "Menu\u0004開始(&G)": "&Start",
+    "Menu\u0004設定(&S)...": "&Settings...",
+    "Menu\u0004得点": "Score <A>",
+    "tumbix::SettingsDialog\u0004消し": "Erase",
+    "tumbix::HighScoreDialog\u0004消し": "Lines",
+  });
+  assert.deepEqual(readContextTranslations(path.join(folder, "missing")), {});
+  console.log("ok   a text is read under each context with that context's translation");
 
   // Every Japanese string of the page's scripts, whichever quotes it has, and the texts and
   // labels its markup names; not the language switch's own name, not what is no text of its.

@@ -12,12 +12,8 @@
   if (english) document.documentElement.lang = "en";
   // A text with its "%1" filled in, translated first.
   const T1 = (ja, value) => T(ja).replace("%1", value);
-  // The nine configurable keys (Key1 to Key9) as virtual keys: up, down, Space, X, Z, keypad 8,
-  // 5, 0 and 2; and the fixed sideways keys.
-  const CONFIGURABLE_KEYS = [38, 40, 32, 88, 90, 104, 101, 96, 98];
-  const VK_LEFT = 37, VK_RIGHT = 39;
-  const ACTIONS = ["速く落とす", "一気に落とす", "上回転", "下回転", "使わない"];
-  const KEY_NAMES = ["上", "下", "スペース", "X", "Z", "テンキー ８", "テンキー ５", "テンキー ０", "テンキー ２"];
+  // A text of the game's option table, translated in its own context as the window does.
+  const TC = (t) => (english && t.context && TEXTS[t.context + "\u0004" + t.source]) || t.source;
   const ZOOMS = [0, 1, 2, 3, 4, 5, 6];  // 0: the largest that fits
   const STORE = "Tumbix/";
 
@@ -361,73 +357,86 @@
     }
   }
 
-  const OPTION_LABELS = {
-    SizeY: "縦", SizeX: "横", Wait: "連鎖時の待ち時間 (ms)", Next: "次の駒を表示する",
-    Bomb: "爆弾を出す", Level: "分の1の確率で爆弾", Bmp: "駒のデザイン", Sound: "サウンドを鳴らす",
-  };
-  // The settings dialog's ranges and steps: [smallest, largest, step].
-  const RANGES = { SizeX: [1, 80, 1], SizeY: [21, 50, 1], Wait: [0, 500, 10], Level: [10, 500, 10] };
-  // The settings dialog's pages, by the stored section they keep.
-  const SECTION_TITLES = { Setup: "基本", Game: "拡張", Sound: "サウンド", Key: "キー" };
-  function showSettings() {
-    const fields = $("settings-fields");
-    fields.textContent = "";
-    const groups = {};
-    for (const o of options) {
-      let group = groups[o.section];
-      if (!group) {
-        group = groups[o.section] = document.createElement("fieldset");
-        const legend = document.createElement("legend");
-        legend.textContent = T(SECTION_TITLES[o.section] || o.section);
-        group.append(legend);
-        fields.append(group);
-      }
-      const label = document.createElement("label");
-      const name = document.createElement("span");
-      let input;
-      const keyIndex = /^Key([1-9])$/.exec(o.field);
-      if (keyIndex) {
-        name.textContent = T(KEY_NAMES[keyIndex[1] - 1]);
-        input = document.createElement("select");
-        ACTIONS.forEach((a, i) => input.add(new Option(T(a), String(i))));
-        input.value = String(o.value);
-      } else if (o.field === "Bmp") {
-        name.textContent = T(OPTION_LABELS.Bmp);
-        input = document.createElement("select");
-        input.add(new Option(T("くだもの"), "0"));
-        input.add(new Option(T("ブロック"), "1"));
-        input.value = o.value === 0 ? "0" : "1";
-      } else if (o.type === "boolean") {
-        name.textContent = T(OPTION_LABELS[o.field] || o.field);
+  // The settings panel: the window's dialog pages, each a group of rows in the dialog's order,
+  // with the labels, ranges, steps and choices the game's option table gives.
+  function settingsRow(row) {
+    const label = document.createElement("label");
+    label.className = "row";
+    const name = document.createElement("span");
+    name.className = "name";
+    let input, unit = null;
+    if (!row.field) {
+      // A key whose action is fixed: shown with its one action, as the window shows it.
+      name.textContent = TC(row.key);
+      input = document.createElement("select");
+      input.add(new Option(TC(row.action), String(row.actionCode)));
+      input.disabled = true;
+    } else {
+      const o = options.find((x) => x.field === row.field);
+      name.textContent = TC(o.label);
+      if (o.type === "boolean") {
         input = document.createElement("input");
         input.type = "checkbox";
         input.checked = o.value;
+      } else if (o.choices && o.choices.length > 0) {
+        input = document.createElement("select");
+        o.choices.forEach((c, i) => input.add(new Option(TC(c), String(i))));
+        // A value with no item (a hand-edited one) shows no choice and is kept.
+        input.selectedIndex = o.value >= 0 && o.value < o.choices.length ? o.value : -1;
       } else if (o.type === "integer") {
-        name.textContent = T(OPTION_LABELS[o.field] || o.field);
         input = document.createElement("input");
         input.type = "number";
-        const [min, max, step] = RANGES[o.field] || [0, o.largest, 1];
-        input.min = min;
-        input.max = Math.min(max, o.largest);
-        input.step = step;
+        input.min = o.smallest;
+        input.max = o.largest;
+        input.step = o.step;
         input.value = o.value;
       } else {
         // The sound names: only the built-in sounds exist in a browser.
-        name.textContent = o.field;
         input = document.createElement("input");
         input.value = o.value;
         input.readOnly = true;
       }
       input.dataset.field = o.field;
-      input.setAttribute("aria-label", name.textContent);
-      label.append(name, input);
-      group.append(label);
+      if (o.unit && o.unit.source) {
+        unit = document.createElement("span");
+        unit.className = "unit";
+        unit.textContent = TC(o.unit);
+      }
+    }
+    input.setAttribute("aria-label", name.textContent);
+    label.append(name, input);
+    if (unit) label.append(unit);
+    return label;
+  }
+  function showSettings() {
+    const fields = $("settings-fields");
+    fields.textContent = "";
+    for (const p of JSON.parse(text("option_pages"))) {
+      const group = document.createElement("fieldset");
+      group.dataset.page = p.name;
+      const legend = document.createElement("legend");
+      legend.textContent = TC(p.title);
+      group.append(legend);
+      let caption = "";
+      for (const row of p.rows) {
+        const o = row.field && options.find((x) => x.field === row.field);
+        // Options that share a panel in the window share a caption here.
+        if (o && o.group.source && o.group.source !== caption) {
+          const h = document.createElement("p");
+          h.className = "caption";
+          h.textContent = TC(o.group);
+          group.append(h);
+        }
+        caption = (o && o.group.source) || "";
+        group.append(settingsRow(row));
+      }
+      fields.append(group);
     }
     openModal($("settings"), (result) => {
       if (result === "ok") {
         for (const input of fields.querySelectorAll("[data-field]")) {
           const o = options.find((x) => x.field === input.dataset.field);
-          if (o.type === "text") continue;
+          if (o.type === "text" || (input.tagName === "SELECT" && input.selectedIndex < 0)) continue;
           let value = o.type === "boolean" ? input.checked : Math.trunc(Number(input.value));
           if (o.type === "integer" && input.type === "number") {
             // What cannot be read keeps the option; what lies outside the range is brought in.
@@ -744,15 +753,23 @@
     }
   });
 
-  // Touch buttons send the key the player's options give each action.
+  // Touch buttons send the key the player's options give each action: the first key, in the
+  // option table's order, set to it (the sideways moves are fixed keys). By action code: drop
+  // one 0, drop all 1, rotate up 2, rotate down 3, left 5, right 6.
   const touchVk = {};
   function updateTouchKeys() {
-    const keyOf = (action) => {
-      const i = CONFIGURABLE_KEYS.findIndex((_, n) => settingValue("Key" + (n + 1)) === action);
-      return i < 0 ? 0 : CONFIGURABLE_KEYS[i];
-    };
-    touchVk.left = VK_LEFT;
-    touchVk.right = VK_RIGHT;
+    const keys = [];
+    for (const p of JSON.parse(text("option_pages"))) {
+      for (const row of p.rows) {
+        if (!row.field) keys.push({ vk: row.virtualKey, action: row.actionCode });
+      }
+    }
+    for (const o of options) {
+      if (o.virtualKey) keys.push({ vk: o.virtualKey, action: o.value });
+    }
+    const keyOf = (action) => (keys.find((k) => k.action === action) || { vk: 0 }).vk;
+    touchVk.left = keyOf(5);
+    touchVk.right = keyOf(6);
     touchVk.rotate = keyOf(2) || keyOf(3);
     touchVk.drop = keyOf(1) || keyOf(0);
     for (const b of document.querySelectorAll("#touch [data-touch]:not([data-command])")) {
