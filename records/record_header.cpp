@@ -59,33 +59,44 @@ void TakeLine(RecordHeader& header, std::string_view key, std::string_view value
 
 }  // namespace
 
+void TakeRecordLine(RecordHeader& header, std::string_view text, bool firstLine) {
+    constexpr std::string_view kOldFirstLine = "# Tumbix ";
+    if (firstLine && text.starts_with(kOldFirstLine)) {
+        const std::string_view rest = text.substr(kOldFirstLine.size());
+        header.firstLineVersion = std::string(rest.substr(0, rest.find(' ')));
+    }
+    constexpr std::string_view kStarted = "# started ";
+    if (header.startedAt.empty() && text.starts_with(kStarted)) {
+        header.startedAt = std::string(Trimmed(text.substr(kStarted.size())));
+    }
+    if (!text.starts_with(kHeaderMark)) {
+        return;
+    }
+    const std::string_view body = Trimmed(text.substr(kHeaderMark.size()));
+    const size_t blank = body.find(' ');
+    if (blank == std::string_view::npos) {
+        return;
+    }
+    TakeLine(header, body.substr(0, blank), Trimmed(body.substr(blank)));
+}
+
+void FinishRecordHeader(RecordHeader& header) {
+    if (header.version.empty()) {
+        header.version = header.firstLineVersion;
+    }
+}
+
 RecordHeader ReadRecordHeader(std::istream& in) {
     RecordHeader header;
-    std::string firstLineVersion;
     std::string line;
     for (bool first = true; std::getline(in, line); first = false) {
         std::string_view text = line;
         if (first && text.starts_with("\xEF\xBB\xBF")) {
             text.remove_prefix(3);
         }
-        constexpr std::string_view kOldFirstLine = "# Tumbix ";
-        if (first && text.starts_with(kOldFirstLine)) {
-            const std::string_view rest = text.substr(kOldFirstLine.size());
-            firstLineVersion = std::string(rest.substr(0, rest.find(' ')));
-        }
-        if (!text.starts_with(kHeaderMark)) {
-            continue;
-        }
-        const std::string_view body = Trimmed(text.substr(kHeaderMark.size()));
-        const size_t blank = body.find(' ');
-        if (blank == std::string_view::npos) {
-            continue;
-        }
-        TakeLine(header, body.substr(0, blank), Trimmed(body.substr(blank)));
+        TakeRecordLine(header, text, first);
     }
-    if (header.version.empty()) {
-        header.version = firstLineVersion;
-    }
+    FinishRecordHeader(header);
     return header;
 }
 

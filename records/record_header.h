@@ -17,8 +17,10 @@ struct RecordHeader {
     std::optional<int32_t> sizeY;
     std::optional<int64_t> score;
     std::optional<int64_t> longestChain;
-    std::string ended;     // "game over", "stop" or "exit"; empty when the end was never written
-    std::string bindings;  // the player's own keys in force ("Left=A Pause=Q"); empty for none
+    std::string ended;      // "game over", "stop" or "exit"; empty when the end was never written
+    std::string bindings;   // the player's own keys in force ("Left=A Pause=Q"); empty for none
+    std::string startedAt;  // "YYYY-MM-DD HH:MM:SS" from the "# started" line; empty if none
+    std::string firstLineVersion;  // what an older record's first line names
 
     // Whether the game's end was written: its score and longest chain are known.
     bool Finished() const { return score.has_value() && longestChain.has_value(); }
@@ -28,6 +30,11 @@ struct RecordHeader {
 // unknown keys are skipped. Records written before these lines name their version in their
 // first line ("# Tumbix 1.24 game record"), which is read when no "#@ version" line is there.
 RecordHeader ReadRecordHeader(std::istream& in);
+// Takes one line of a record (a byte order mark and a line end already removed): "#@ " lines,
+// the first line's version and the "# started" line; any other line is passed over.
+void TakeRecordLine(RecordHeader& header, std::string_view line, bool firstLine);
+// After the last line: the first line's version stands in for a missing "#@ version".
+void FinishRecordHeader(RecordHeader& header);
 RecordHeader ReadRecordHeader(std::string_view text);
 
 }  // namespace tumbix

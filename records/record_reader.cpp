@@ -100,6 +100,7 @@ ReplayScript ReadRecord(std::istream& in) {
         if (!text.empty() && text.back() == '\r') {
             text.remove_suffix(1);
         }
+        TakeRecordLine(script.header, text, number == 1);
         if (text.starts_with(kStateMark)) {
             if (!inBlock) {
                 script.stated.clear();
@@ -134,6 +135,7 @@ ReplayScript ReadRecord(std::istream& in) {
             throw ScriptError(number, e.what());
         }
     }
+    FinishRecordHeader(script.header);
     return script;
 }
 

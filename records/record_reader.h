@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "records/record_header.h"
 #include "records/script_reader.h"
 
 namespace tumbix {
@@ -26,6 +27,8 @@ struct ReplayScript {
     std::vector<std::string> stated;
     // The last "#= counters" line's texts (Score Keshi Kazu Rensa), if the record has one.
     std::string finalCounters;
+    // What the record's "#@ " lines and its first lines say of the game.
+    RecordHeader header;
 };
 
 // What a record can hold, beyond which a file is not one the program wrote: a replay or a

@@ -99,6 +99,9 @@ void Session::Act(const Held& held, Now now) {
 
 void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
     const bool fromIdle = event.kind == GameEvent::Kind::Start && game_.State() == GameState::Idle;
+    if (fromIdle) {
+        outcome_ = {};
+    }
     if (fromIdle && !replay_) {
         BeginRecord(now);
     }
@@ -326,6 +329,11 @@ void Session::EventHandled() {
     }
     const GameEvent event = *handling_;
     handling_.reset();
+    // As the recorder keeps them (GameRecorder::Handled, EndRecord below).
+    outcome_.longestChain = std::max(outcome_.longestChain, game_.counters().Value(Counter::Rensa));
+    if (game_.State() == GameState::Idle && outcome_.ended.empty()) {
+        outcome_.ended = event.kind == GameEvent::Kind::Stop ? "stop" : "game over";
+    }
     if (!recorder_.Recording()) {
         return;
     }

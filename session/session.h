@@ -72,6 +72,13 @@ class Session : private GameHost {
     // Where records go; null (the default) records nothing.
     void SetRecordSink(RecordSink* sink) { sink_ = sink; }
     bool Recording() const { return recorder_.Recording(); }
+    // How the game under way (or the last one) has gone, as its record's end states it: kept
+    // the same way for a game played and one replayed, so that a check can compare the two.
+    struct Outcome {
+        int64_t longestChain = 0;  // the largest chain counter after any event
+        std::string ended;         // "game over" or "stop" once it ended so; empty before
+    };
+    const Outcome& GameOutcome() const { return outcome_; }
     // A fixed clock for every reseed (a script's `clock`); unset, each event reads its Now.
     void FixClock(std::optional<uint32_t> dayMs) { fixedClock_ = dayMs; }
 
@@ -223,7 +230,8 @@ class Session : private GameHost {
     RecordSink* sink_ = nullptr;
     GameRecorder recorder_;
     std::optional<GameEvent> handling_;  // the event whose step runs now
-    int64_t lastEventAt_ = 0;            // steady ms, for the record's pace
+    Outcome outcome_;
+    int64_t lastEventAt_ = 0;  // steady ms, for the record's pace
     int64_t msSincePrevious_ = 0;
 
     std::optional<Replay> replay_;

@@ -21,23 +21,65 @@ std::string FirstTwoWords(const std::string& line) {
     return line.substr(0, second);
 }
 
+VerifyResult Refused(int status, std::string message) {
+    VerifyResult result;
+    result.status = status;
+    result.message = std::move(message);
+    return result;
+}
+
+// What the record's "#@ " lines state that its replay did not do; empty when they agree. A
+// line a record does not have (an older one, one cut short) states nothing.
+std::string HeaderContradiction(const RecordHeader& header, const GameSummary& game,
+                                const std::string& ended) {
+    const auto differs = [](const std::string& line, const std::string& stated,
+                            const std::string& actual) {
+        return "the record states \"#@ " + line + " " + stated + "\", the replay " + actual;
+    };
+    if (header.sizeX && header.sizeY &&
+        (*header.sizeX != game.sizeX || *header.sizeY != game.sizeY)) {
+        return differs(
+            "well", std::to_string(*header.sizeX) + " " + std::to_string(*header.sizeY),
+            "plays a well of " + std::to_string(game.sizeX) + " x " + std::to_string(game.sizeY));
+    }
+    if (header.score && *header.score != game.score) {
+        return differs("score", std::to_string(*header.score),
+                       "ends on " + std::to_string(game.score));
+    }
+    if (header.longestChain && *header.longestChain != game.longestChain) {
+        return differs("longest-chain", std::to_string(*header.longestChain),
+                       "chains " + std::to_string(game.longestChain) + " at most");
+    }
+    if (!header.ended.empty()) {
+        // A game the program closed was never over: its replay ends in play.
+        const std::string actual = ended.empty() ? "exit" : ended;
+        if (header.ended != actual) {
+            return differs(
+                "ended", header.ended,
+                ended.empty() ? "ends with the game still under way" : "ends by " + ended);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 VerifyResult VerifyRecord(std::istream& in) {
     try {
         return VerifyReplay(ReadRecord(in));
     } catch (const ScriptError& e) {
-        return {2, "error: line " + std::to_string(e.line()) + ": " + e.what()};
+        return Refused(2, "error: line " + std::to_string(e.line()) + ": " + e.what());
     }
 }
 
 VerifyResult VerifyReplay(ReplayScript script) {
     const std::vector<std::string> stated = std::move(script.stated);
+    const RecordHeader header = script.header;
     const bool hasCounters = std::any_of(stated.begin(), stated.end(), [](const std::string& s) {
         return s.rfind("counters ", 0) == 0;
     });
     if (!hasCounters) {
-        return {1, "verify: the record states no counters to check its end against"};
+        return Refused(1, "verify: the record states no counters to check its end against");
     }
     std::ostream nowhere(nullptr);
     ScriptRunner runner(nowhere);
@@ -51,19 +93,37 @@ VerifyResult VerifyReplay(ReplayScript script) {
                                                 : FirstTwoWords(a) == key;
         });
         if (found == actual.end()) {
-            return {1, "verify: the record states \"" + expected + "\", the game has no such line"};
+            return Refused(
+                1, "verify: the record states \"" + expected + "\", the game has no such line");
         }
         if (*found != expected) {
-            return {1, "verify: the record states \"" + expected + "\", the replay ends on \"" +
-                           *found + "\""};
+            return Refused(1, "verify: the record states \"" + expected +
+                                  "\", the replay ends on \"" + *found + "\"");
         }
         rows += expected.rfind("row ", 0) == 0 ? 1 : 0;
+    }
+    const Session& session = runner.session();
+    const Counters& c = session.game().counters();
+    VerifyResult result;
+    result.game.score = c.Value(Counter::Score);
+    result.game.keshi = c.Value(Counter::Keshi);
+    result.game.kazu = c.Value(Counter::Kazu);
+    result.game.longestChain = session.GameOutcome().longestChain;
+    result.game.sizeX = session.settings().SizeX;
+    result.game.sizeY = session.settings().SizeY;
+    result.game.bombs = session.settings().Bomb;
+    result.startedAt = header.startedAt;
+    if (const std::string contradiction =
+            HeaderContradiction(header, result.game, session.GameOutcome().ended);
+        !contradiction.empty()) {
+        return Refused(1, "verify: " + contradiction);
     }
     const auto counters = std::find_if(actual.begin(), actual.end(), [](const std::string& a) {
         return a.rfind("counters ", 0) == 0;
     });
-    return {0, "verify: the replay ends as the record states (" + *counters + ", " +
-                   std::to_string(rows) + " rows)"};
+    result.message = "verify: the replay ends as the record states (" + *counters + ", " +
+                     std::to_string(rows) + " rows)";
+    return result;
 }
 
 }  // namespace tumbix

@@ -5,6 +5,7 @@
 #include <istream>
 #include <string>
 
+#include "records/game_recorder.h"
 #include "records/record_reader.h"
 
 namespace tumbix {
@@ -12,11 +13,16 @@ namespace tumbix {
 struct VerifyResult {
     int status = 0;       // 0 the game ends as stated, 1 it does not, 2 a malformed line
     std::string message;  // one line: what was checked, or why it failed
+    // With status 0: the game as its replay ends (what a table row of it must show) and when
+    // the record says it started.
+    GameSummary game;
+    std::string startedAt;
 };
 
 // Reads the record (only what a record can hold), replays it through a session as the window
 // replays it, without pauses or pace, then compares the board rows and the counters stated by
-// the record's last block of "#= " lines with the game's own.
+// the record's last block of "#= " lines with the game's own, and what its "#@ " lines say of
+// the game (the well, the score, the longest chain, how it ended) with what the replay did.
 VerifyResult VerifyRecord(std::istream& in);
 // The same for a record already read.
 VerifyResult VerifyReplay(ReplayScript script);

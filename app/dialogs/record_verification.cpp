@@ -51,12 +51,16 @@ bool RecordVerified(const RecordStore& store, const HighScore& row) {
     try {
         // Only what a record can hold is replayed: a hand-made file cannot keep the check
         // busy for long.
-        ReplayScript script = ReadRecord(*text);
-        const std::string counters = script.finalCounters;
-        return !counters.empty() && VerifyReplay(std::move(script)).status == 0 &&
-               std::stoll(counters.substr(0, counters.find(' '))) == row.game.score;
+        const VerifyResult result = VerifyReplay(ReadRecord(*text));
+        // Every field the row shows is what the replay ends on, the date the record's start.
+        const GameSummary& g = result.game;
+        const GameSummary& shown = row.game;
+        return result.status == 0 && g.score == shown.score && g.keshi == shown.keshi &&
+               g.kazu == shown.kazu && g.longestChain == shown.longestChain &&
+               g.sizeX == shown.sizeX && g.sizeY == shown.sizeY && g.bombs == shown.bombs &&
+               result.startedAt == row.date;
     } catch (const std::exception&) {
-        return false;  // a malformed record, or no number where the score should be
+        return false;  // a malformed record
     }
 }
 

@@ -234,6 +234,67 @@ TEST_F(SessionTest, ARecordHoldsTheEventsTheirClockAndPaceAndVerifies) {
     EXPECT_EQ(verified.status, 0) << verified.message;
 }
 
+// The record's "#@ " lines are checked as strictly as its "#=" counters: a header that states
+// another well, score, longest chain or end than the play fails with the reason.
+TEST_F(SessionTest, AHeaderThatContradictsThePlayFailsVerification) {
+    MemorySink sink;
+    session.SetRecordSink(&sink);
+    session.settings().SizeX = 1;  // a one-column well fills up in a few drops
+    session.settings().SizeY = 21;
+    session.ResetBoard();
+    wake = session.Event(GameEvent::Of(GameEvent::Kind::Start), now);
+    for (int drop = 0; drop < 200 && session.game().State() != GameState::Idle; ++drop) {
+        Advance(100);
+        wake = session.Input(InputMessage::Key(kVkSpace), now);
+        RunOut();
+    }
+    ASSERT_EQ(sink.closedAs, std::vector<std::string>{"game over"});
+    const std::string record = sink.text;
+    const RecordHeader header = ReadRecordHeader(record);
+    ASSERT_TRUE(header.score && header.longestChain);
+    const auto with = [&record](const std::string& line, const std::string& replacement) {
+        std::string altered = record;
+        const size_t at = altered.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        return altered.replace(at, line.size(), replacement);
+    };
+    const auto lineOf = [&record](const std::string& start) {
+        const size_t at = record.find(start);
+        return at == std::string::npos ? start : record.substr(at, record.find('\n', at) - at + 1);
+    };
+    const std::string score = lineOf("#@ score ");  // as written: "#@ score 00012"
+    const std::string chain = lineOf("#@ longest-chain ");
+    const struct {
+        std::string label;
+        std::string text;
+        int status;
+        std::string reason;
+    } cases[] = {
+        {"as written", record, 0, "the replay ends as the record states"},
+        {"a forged score", with(score, "#@ score 99999\n"), 1,
+         "\"#@ score 99999\", the replay ends on " + std::to_string(*header.score)},
+        {"a forged chain", with(chain, "#@ longest-chain 99\n"), 1,
+         "\"#@ longest-chain 99\", the replay chains " + std::to_string(*header.longestChain)},
+        {"another well", with("#@ well 1 21\n", "#@ well 80 50\n"), 1,
+         "\"#@ well 80 50\", the replay plays a well of 1 x 21"},
+        {"ended by stop", with("#@ ended game over\n", "#@ ended stop\n"), 1,
+         "\"#@ ended stop\", the replay ends by game over"},
+        {"ended by exit", with("#@ ended game over\n", "#@ ended exit\n"), 1,
+         "\"#@ ended exit\", the replay ends by game over"},
+        {"an end no game has", with("#@ ended game over\n", "#@ ended victory\n"), 1,
+         "\"#@ ended victory\""},
+        {"no outcome stated (an older record)",
+         with(score, "").replace(with(score, "").find(chain), chain.size(), ""), 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(c.text);
+        const VerifyResult verified = VerifyRecord(in);
+        EXPECT_EQ(verified.status, c.status) << c.label << ": " << verified.message;
+        EXPECT_NE(verified.message.find(c.reason), std::string::npos)
+            << c.label << ": " << verified.message;
+    }
+}
+
 TEST_F(SessionTest, BoundKeysPlayAsTheTableKeysOfTheirActionAndTheirRecordVerifies) {
     MemorySink sink;
     sink.bindings = "Left=A Drop=Return";

@@ -86,6 +86,7 @@ class TestWindowRecords : public QObject {
     void fullDiskAtGameOverKeepsTheTable();
     void twoGamesToGameOverLeaveOneTable();
     void eachRecordIsCheckedOncePerContent();
+    void aRowIsVerifiedOnlyWhenEveryFieldIsWhatItsRecordReplaysTo();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -397,9 +398,12 @@ void TestWindowRecords::eachRecordIsCheckedOncePerContent() {
     const QString record = data.path() + "/games/a.tsim";
     QVERIFY(QFile::copy(QStringLiteral(TUMBIX_RECORDS_DIR "/release-1.24-a.tsim"), record));
     const RecordStore store(data.path());
+    // The row as the record's game ends ("#= counters 00101 00034 00094 00", chains of 3 at
+    // most) and as it started.
     HighScore row;
     row.record = "a.tsim";
-    row.game.score = 101;  // as the record ends: "#= counters 00101 ..."
+    row.game = {101, 34, 94, 3, 8, 25, true};
+    row.date = "2026-12-16 17:23:48";
     HighScore forged = row;
     forged.game.score = 99999;
 
@@ -434,6 +438,39 @@ void TestWindowRecords::eachRecordIsCheckedOncePerContent() {
     ask({row});
     QTRY_COMPARE(results.size(), size_t{1});
     QCOMPARE(RecordChecksRun() - before, 3);
+}
+
+// A forged row over a real record (the score of 99999, a chain of 99, a well of 80 x 50, a date
+// in 2030) is not marked verified: every field the table shows is held to the replay.
+void TestWindowRecords::aRowIsVerifiedOnlyWhenEveryFieldIsWhatItsRecordReplaysTo() {
+    QTemporaryDir data;
+    QVERIFY(QDir().mkpath(data.path() + "/games"));
+    QVERIFY(QFile::copy(QStringLiteral(TUMBIX_RECORDS_DIR "/release-1.24-a.tsim"),
+                        data.path() + "/games/a.tsim"));
+    const RecordStore store(data.path());
+    HighScore row;
+    row.record = "a.tsim";
+    row.game = {101, 34, 94, 3, 8, 25, true};
+    row.date = "2026-12-16 17:23:48";
+    const struct {
+        const char* field;
+        void (*forge)(HighScore&);
+    } forgeries[] = {
+        {"score", [](HighScore& r) { r.game.score = 99999; }},
+        {"keshi", [](HighScore& r) { r.game.keshi += 1; }},
+        {"kazu", [](HighScore& r) { r.game.kazu -= 1; }},
+        {"longest chain", [](HighScore& r) { r.game.longestChain = 99; }},
+        {"width", [](HighScore& r) { r.game.sizeX = 80; }},
+        {"height", [](HighScore& r) { r.game.sizeY = 50; }},
+        {"bombs", [](HighScore& r) { r.game.bombs = false; }},
+        {"date", [](HighScore& r) { r.date = "2030-01-01 00:00:00"; }},
+    };
+    QVERIFY(RecordVerified(store, row));
+    for (const auto& forgery : forgeries) {
+        HighScore forged = row;
+        forgery.forge(forged);
+        QVERIFY2(!RecordVerified(store, forged), forgery.field);
+    }
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)
