@@ -126,4 +126,12 @@ VerifyResult VerifyReplay(ReplayScript script) {
     return result;
 }
 
+bool RowShowsReplay(const HighScore& row, const VerifyResult& result) {
+    const GameSummary& g = result.game;
+    const GameSummary& shown = row.game;
+    return result.status == 0 && g.score == shown.score && g.keshi == shown.keshi &&
+           g.kazu == shown.kazu && g.longestChain == shown.longestChain && g.sizeX == shown.sizeX &&
+           g.sizeY == shown.sizeY && g.bombs == shown.bombs && result.startedAt == row.date;
+}
+
 }  // namespace tumbix

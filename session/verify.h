@@ -6,6 +6,7 @@
 #include <string>
 
 #include "records/game_recorder.h"
+#include "records/high_scores.h"
 #include "records/record_reader.h"
 
 namespace tumbix {
@@ -26,5 +27,10 @@ struct VerifyResult {
 VerifyResult VerifyRecord(std::istream& in);
 // The same for a record already read.
 VerifyResult VerifyReplay(ReplayScript script);
+
+// Whether a high-score row shows the game its record replays to (result of VerifyReplay):
+// the record verifies, and every field the row shows is the replay's, its date the record's
+// start. A forged row over a real record is no verified row.
+bool RowShowsReplay(const HighScore& row, const VerifyResult& result);
 
 }  // namespace tumbix

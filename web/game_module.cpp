@@ -489,11 +489,8 @@ EMSCRIPTEN_KEEPALIVE int tumbix_record_verified(const char* text, const char* ta
         return 0;
     }
     try {
-        ReplayScript script = ReadRecord(std::string(text));
-        const std::string counters = script.finalCounters;
-        return VerifyReplay(std::move(script)).status == 0 && !counters.empty() &&
-               std::stoll(counters.substr(0, counters.find(' '))) ==
-                   rows[static_cast<size_t>(row)].game.score;
+        return RowShowsReplay(rows[static_cast<size_t>(row)],
+                              VerifyReplay(ReadRecord(std::string(text))));
     } catch (const ScriptError&) {
         return 0;
     }
@@ -516,7 +513,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_enter_high_score(const char* table, cons
 
 // The high-score table as the page shows it, as JSON: the column headers, the columns whose
 // cells are words to translate, and the rows best first, each with its record's name and its
-// cells. verified: bit i set when row i's record replays to its score (tumbix_record_verified).
+// cells. verified: bit i set when row i shows what its record replays to (tumbix_record_verified).
 EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_table(const char* table, int verified) {
     std::string headers;
     std::string words;

@@ -51,14 +51,7 @@ bool RecordVerified(const RecordStore& store, const HighScore& row) {
     try {
         // Only what a record can hold is replayed: a hand-made file cannot keep the check
         // busy for long.
-        const VerifyResult result = VerifyReplay(ReadRecord(*text));
-        // Every field the row shows is what the replay ends on, the date the record's start.
-        const GameSummary& g = result.game;
-        const GameSummary& shown = row.game;
-        return result.status == 0 && g.score == shown.score && g.keshi == shown.keshi &&
-               g.kazu == shown.kazu && g.longestChain == shown.longestChain &&
-               g.sizeX == shown.sizeX && g.sizeY == shown.sizeY && g.bombs == shown.bombs &&
-               result.startedAt == row.date;
+        return RowShowsReplay(row, VerifyReplay(ReadRecord(*text)));
     } catch (const std::exception&) {
         return false;  // a malformed record
     }
