@@ -300,9 +300,15 @@ KeyBindings LoadKeyBindings(const SettingsStore& store, std::vector<std::string>
     return bindings;
 }
 
-void SaveKeyBindings(SettingsStore& store, const KeyBindings& bindings) {
+namespace {
+
+void SaveListedBindings(SettingsStore& store, const KeyBindings& bindings,
+                        const KeyBindings* before) {
     std::vector<StoredText> values;
     for (BindableAction action : kBindableActions) {
+        if (before != nullptr && before->Listed(action) == bindings.Listed(action)) {
+            continue;
+        }
         StoredText value{kBindingsSection, kBindingNames[IndexOf(action)], {}};
         if (const auto& listed = bindings.Listed(action)) {
             QStringList names;
@@ -315,7 +321,19 @@ void SaveKeyBindings(SettingsStore& store, const KeyBindings& bindings) {
         }
         values.push_back(std::move(value));
     }
-    store.WriteAll(values);
+    if (!values.empty()) {
+        store.WriteAll(values);
+    }
+}
+
+}  // namespace
+
+void SaveKeyBindings(SettingsStore& store, const KeyBindings& bindings) {
+    SaveListedBindings(store, bindings, nullptr);
+}
+
+void SaveKeyBindings(SettingsStore& store, const KeyBindings& before, const KeyBindings& after) {
+    SaveListedBindings(store, after, &before);
 }
 
 std::string BindingsText(const KeyBindings& bindings) {

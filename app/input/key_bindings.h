@@ -92,6 +92,9 @@ KeyBindings LoadKeyBindings(const SettingsStore& store, std::vector<std::string>
 // Writes every action's value in one write: listed ones as their names, the others removed.
 // Throws RegistryError when the file cannot be written; it is then as it was.
 void SaveKeyBindings(SettingsStore& store, const KeyBindings& bindings);
+// Stores only the actions whose inputs differ from before to after (the binding dialog's OK):
+// an action the player left alone keeps what the file holds, another instance's change too.
+void SaveKeyBindings(SettingsStore& store, const KeyBindings& before, const KeyBindings& after);
 // The listed actions as one line for a record's header: "Left=A Pause=P,Q"; empty without any.
 std::string BindingsText(const KeyBindings& bindings);
 

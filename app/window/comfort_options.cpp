@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <vector>
 
 #include "settings/settings_store.h"
 #include "settings/settings_text.h"
@@ -63,21 +64,33 @@ ComfortOptions LoadComfortOptions(const SettingsStore& store) {
     return options;
 }
 
-void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noexcept {
+std::optional<std::string> SaveComfortOptions(SettingsStore& store, const ComfortOptions& before,
+                                              const ComfortOptions& after) noexcept {
     try {
-        const StoredText values[] = {
-            {"Setup", "Zoom", IntegerText(options.zoom)},
-            {"Setup", "OwnKeyRepeat", BoolText(options.ownRepeat)},
-            {"Setup", "KeyRepeatDelay", IntegerText(options.repeatDelayMs)},
-            {"Setup", "KeyRepeatInterval", IntegerText(options.repeatIntervalMs)},
-            {"Setup", "Symbols", BoolText(options.symbols)},
-            {"Setup", "Volume", IntegerText(options.volume)},
-            {"Setup", "Language", options.language},
+        std::vector<StoredText> values;
+        const auto changed = [&values](bool differs, std::string_view name, std::string text) {
+            if (differs) {
+                values.push_back({"Setup", name, std::move(text)});
+            }
         };
         // Until the player chooses a zoom, each start picks the largest its screen holds.
-        store.WriteAll(std::span(values).subspan(options.zoom == 0 ? 1 : 0));
-    } catch (const RegistryError&) {
-        // Kept for this run only.
+        changed(after.zoom != before.zoom && after.zoom != 0, "Zoom", IntegerText(after.zoom));
+        changed(after.ownRepeat != before.ownRepeat, "OwnKeyRepeat", BoolText(after.ownRepeat));
+        changed(after.repeatDelayMs != before.repeatDelayMs, "KeyRepeatDelay",
+                IntegerText(after.repeatDelayMs));
+        changed(after.repeatIntervalMs != before.repeatIntervalMs, "KeyRepeatInterval",
+                IntegerText(after.repeatIntervalMs));
+        changed(after.symbols != before.symbols, "Symbols", BoolText(after.symbols));
+        changed(after.volume != before.volume, "Volume", IntegerText(after.volume));
+        changed(after.language != before.language, "Language", after.language);
+        if (!values.empty()) {
+            store.WriteAll(values);
+        }
+        return std::nullopt;
+    } catch (const RegistryError& error) {
+        return std::string(error.what());
+    } catch (const std::exception& error) {
+        return std::string(error.what());
     }
 }
 

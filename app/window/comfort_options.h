@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,8 +52,10 @@ int ZoomToShow(int chosen, const ZoomedWindow& window, int areaWidth, int areaHe
 // offers reads as the nearest it offers (a language it does not offer: the desktop's). A zoom
 // never chosen is not written.
 ComfortOptions LoadComfortOptions(const SettingsStore& store);
-// Stores them in one write; a store that cannot be written is let be (the choice still holds
-// until the program ends).
-void SaveComfortOptions(SettingsStore& store, const ComfortOptions& options) noexcept;
+// Stores what changed from before to after, in one write: a value the player left alone is
+// not written, so another instance's change of it stays. A store that cannot be written is let
+// be (the choice still holds until the program ends) and the reason is returned.
+std::optional<std::string> SaveComfortOptions(SettingsStore& store, const ComfortOptions& before,
+                                              const ComfortOptions& after) noexcept;
 
 }  // namespace tumbix

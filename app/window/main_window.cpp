@@ -66,6 +66,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     router_ = new InputRouter(*this, session_, std::move(targets), *store_);
     router_->SetRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
     placement_ = new WindowPlacement(*this, area_, comfort_, *store_);
+    placement_->OnSaveFailed([this](const std::string& failure) { TellSaveFailure(failure); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -175,18 +176,35 @@ void MainWindow::OpenDevices() {
 }
 
 void MainWindow::SetSymbols(bool on) {
+    const ComfortOptions before = comfort_;
     comfort_.symbols = on;
     tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), on);
-    SaveComfortOptions(*store_, comfort_);
+    StoreComfort(before);
     // The picture is rebuilt from the game between steps; a step that waits keeps its picture
     // until it ends.
     Arm(session_.Command(kTaskRepaint, NowTime()));
 }
 
 void MainWindow::SetVolume(int percent) {
+    const ComfortOptions before = comfort_;
     comfort_.volume = std::clamp(percent, kMinVolume, kMaxVolume);
     sound_.SetVolume(comfort_.volume);
-    SaveComfortOptions(*store_, comfort_);
+    StoreComfort(before);
+}
+
+void MainWindow::StoreComfort(const ComfortOptions& before) {
+    if (const auto failure = SaveComfortOptions(*store_, before, comfort_)) {
+        TellSaveFailure(*failure);
+    }
+}
+
+void MainWindow::TellSaveFailure(const std::string& failure) {
+    // The choice holds for this session; the player learns it will not be kept.
+    RunModal([&] {
+        CenteredMessageDlg(
+            this, tr("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
+            MessageType::Error, QMessageBox::Ok, 0);
+    });
 }
 
 void MainWindow::ChooseVolume() {
@@ -204,8 +222,9 @@ void MainWindow::ChooseVolume() {
 }
 
 void MainWindow::SetLanguage(const std::string& language) {
+    const ComfortOptions before = comfort_;
     comfort_.language = language;
-    SaveComfortOptions(*store_, comfort_);
+    StoreComfort(before);
     const QString shown = ChosenLanguage(QString::fromStdString(language));
     if (shown != CurrentLanguage()) {
         InstallLanguage(shown);  // every open window sets its texts again
@@ -213,11 +232,12 @@ void MainWindow::SetLanguage(const std::string& language) {
 }
 
 void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
+    const ComfortOptions before = comfort_;
     comfort_.ownRepeat = own;
     comfort_.repeatDelayMs = delayMs;
     comfort_.repeatIntervalMs = intervalMs;
     router_->SetRepeat(own, delayMs, intervalMs);
-    SaveComfortOptions(*store_, comfort_);
+    StoreComfort(before);
 }
 
 void MainWindow::BuildClientArea() {
@@ -371,7 +391,7 @@ void MainWindow::ChooseBindings() {
         return;
     }
     try {
-        SaveKeyBindings(*store_, dialog.Result());
+        SaveKeyBindings(*store_, router_->Bindings(), dialog.Result());
     } catch (const RegistryError& error) {
         // The keys still act for this session; the player learns they will not be kept.
         RunModal([&] {

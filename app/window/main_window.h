@@ -170,6 +170,10 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void ResumeSession();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
+    // Stores the comfort options the player changed since before; a failure is told.
+    void StoreComfort(const ComfortOptions& before);
+    // An option the player chose could not be stored: a message box says so.
+    void TellSaveFailure(const std::string& failure);
     // The replay is over and its notice read (or it was stopped): back to the table.
     void LeaveReplay(bool complete);
 

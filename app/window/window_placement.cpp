@@ -93,8 +93,12 @@ void WindowPlacement::BuildZoomMenu(QMenu* zoom, LiveTexts& texts) {
 
 void WindowPlacement::SetZoom(int zoom) {
     if (zoom != comfort_.zoom) {
+        const ComfortOptions before = comfort_;
         comfort_.zoom = zoom;
-        SaveComfortOptions(store_, comfort_);
+        if (const auto failure = SaveComfortOptions(store_, before, comfort_);
+            failure && saveFailed_) {
+            saveFailed_(*failure);
+        }
     }
     ShowZoom(zoom);
 }

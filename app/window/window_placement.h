@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,10 @@ class WindowPlacement : public QObject {
     QAction* ZoomAction(int zoom) const { return zoomActions_[static_cast<size_t>(zoom - 1)]; }
     // Chooses a zoom and keeps it for the next start; shows it, or the largest that fits.
     void SetZoom(int zoom);
+    // Who is told when a chosen zoom cannot be stored.
+    void OnSaveFailed(std::function<void(const std::string&)> told) {
+        saveFailed_ = std::move(told);
+    }
     int Zoom() const { return zoom_; }
 
     // The board was fitted to a well of this size: the client area follows, and a bigger well
@@ -56,6 +61,7 @@ class WindowPlacement : public QObject {
     void WindowEvent(int eventType);
 
   private:
+    std::function<void(const std::string&)> saveFailed_;
     void SettlePlacement();
     // Moves the whole frame the least distance that puts it on the available area of its
     // screen (soon, once the window system has caught up with the last change).

@@ -227,6 +227,26 @@ TEST_F(KeyBindingStore, NoMoreInputsThanARecordsHeaderLineHolds) {
     EXPECT_NO_THROW(ReadRecord(header + "\nstart\n"));
 }
 
+// Two instances: the binding dialog's OK writes only the actions the player changed there,
+// so another instance's binding of another action stays.
+TEST_F(KeyBindingStore, TheDialogsOkWritesOnlyTheActionsItChanged) {
+    WriteConf("[Bindings]\nLeft=A\n");
+    SettingsStore first;
+    SettingsStore second;
+    const KeyBindings firstBefore = LoadKeyBindings(first, nullptr);
+    KeyBindings secondAfter = LoadKeyBindings(second, nullptr);
+    const KeyBindings secondBefore = secondAfter;
+    secondAfter.Listed(BindableAction::Pause) = std::vector{Key(Qt::Key_Q)};
+    SaveKeyBindings(second, secondBefore, secondAfter);
+    KeyBindings firstAfter = firstBefore;  // knows nothing of Pause=Q
+    firstAfter.Listed(BindableAction::Left) = std::vector{Key(Qt::Key_J)};
+    SaveKeyBindings(first, firstBefore, firstAfter);
+    const std::string conf = ReadConf();
+    EXPECT_NE(conf.find("Pause=Q"), std::string::npos) << conf;
+    EXPECT_NE(conf.find("Left=J"), std::string::npos) << conf;
+    EXPECT_EQ(conf.find("Right="), std::string::npos) << conf;
+}
+
 TEST_F(KeyBindingStore, NoSectionMeansNoBindings) {
     WriteConf("[Setup]\nWait=250\n");
     SettingsStore store;

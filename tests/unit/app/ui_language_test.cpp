@@ -114,14 +114,43 @@ TEST_F(StoredLanguage, ReadsTheMenusChoicesAndFollowsTheDesktopForAnythingElse) 
 TEST_F(StoredLanguage, TheChoiceIsStoredUnderItsOwnKeyBesideTheOtherComforts) {
     WriteConf("[Setup]\nZoom=2\n");
     SettingsStore store;
-    ComfortOptions options = LoadComfortOptions(store);
+    const ComfortOptions before = LoadComfortOptions(store);
+    ComfortOptions options = before;
     options.language = "en";
-    SaveComfortOptions(store, options);
+    EXPECT_EQ(SaveComfortOptions(store, before, options), std::nullopt);
     const std::string conf = ReadConf();
     EXPECT_NE(conf.find("Language=en"), std::string::npos) << conf;
     EXPECT_NE(conf.find("Zoom=2"), std::string::npos) << conf;
     const SettingsStore again;
     EXPECT_EQ(LoadComfortOptions(again).language, "en");
+}
+
+// Two instances: each writes only the menu's options its player changed, so neither undoes the
+// other's; a choice taken back (the volume dialog's Cancel) writes nothing at all.
+TEST_F(StoredLanguage, EachInstanceWritesOnlyWhatItsPlayerChanged) {
+    WriteConf("[Setup]\nVolume=80\n");
+    SettingsStore first;
+    SettingsStore second;
+    const ComfortOptions firstBefore = LoadComfortOptions(first);
+    const ComfortOptions secondBefore = LoadComfortOptions(second);
+
+    ComfortOptions secondAfter = secondBefore;
+    secondAfter.volume = 50;
+    EXPECT_EQ(SaveComfortOptions(second, secondBefore, secondAfter), std::nullopt);
+    ComfortOptions firstAfter = firstBefore;  // still thinks the volume is 80
+    firstAfter.symbols = !firstBefore.symbols;
+    firstAfter.zoom = 3;
+    EXPECT_EQ(SaveComfortOptions(first, firstBefore, firstAfter), std::nullopt);
+    const SettingsStore reread;
+    const ComfortOptions both = LoadComfortOptions(reread);
+    EXPECT_EQ(both.volume, 50) << ReadConf();
+    EXPECT_EQ(both.symbols, firstAfter.symbols);
+    EXPECT_EQ(both.zoom, 3);
+
+    const std::string before = ReadConf();
+    EXPECT_EQ(SaveComfortOptions(first, firstAfter, firstAfter), std::nullopt);
+    EXPECT_EQ(ReadConf(), before);
+    EXPECT_EQ(ReadConf().find("OwnKeyRepeat"), std::string::npos) << "left alone, not written";
 }
 
 }  // namespace
