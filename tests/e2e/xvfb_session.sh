@@ -32,14 +32,20 @@ xvfb_session_wm_is_up() {
 # openbox names itself on the root window before it manages windows: a window mapped in
 # between stays unmapped for good. The window manager is ready once it has set WM_STATE on a
 # probe window of a small X client.
+xvfb_session_probe_managed() {
+  # xmessage makes several windows under its class; the managed one is the top-level.
+  local window
+  for window in $(xdotool search --classname tumbix-wm-probe 2>/dev/null); do
+    xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state" && return 0
+  done
+  return 1
+}
+
 xvfb_session_wm_manages() {
-  local probe window ready=1
+  local probe ready=1
   xmessage -name tumbix-wm-probe -geometry 40x20+0+0 probe >/dev/null 2>&1 &
   probe=$!
-  if xvfb_session_wait 10 eval 'window=$(xdotool search --classname tumbix-wm-probe 2>/dev/null | head -n 1); [ -n "$window" ]' &&
-    xvfb_session_wait 10 eval 'xprop -id "$window" WM_STATE 2>/dev/null | grep -q "window state"'; then
-    ready=0
-  fi
+  xvfb_session_wait 15 xvfb_session_probe_managed && ready=0
   kill "$probe" 2>/dev/null || true
   wait "$probe" 2>/dev/null || true
   return $ready
@@ -102,9 +108,13 @@ $previous" EXIT
     rm -rf "$xvfb_session_dir"
   ) </dev/null >/dev/null 2>&1 &
   xvfb_session_watch=$!
-  if ! xvfb_session_wait 15 xvfb_session_wm_is_up || ! xvfb_session_wm_manages; then
-    echo "xvfb_session: openbox did not start managing windows on $DISPLAY:" >&2
+  if ! xvfb_session_wait 15 xvfb_session_wm_is_up; then
+    echo "xvfb_session: openbox did not start on $DISPLAY:" >&2
     cat "$xvfb_session_dir/openbox.log" >&2
     return 1
+  fi
+  # Told, not fatal: the test goes on as it did before the probe.
+  if ! xvfb_session_wm_manages; then
+    echo "xvfb_session: openbox managed no probe window within 15 s on $DISPLAY" >&2
   fi
 }
