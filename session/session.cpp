@@ -334,6 +334,10 @@ void Session::EventHandled() {
     if (game_.State() == GameState::Idle && outcome_.ended.empty()) {
         outcome_.ended = event.kind == GameEvent::Kind::Stop ? "stop" : "game over";
     }
+    if (unrecorded_ && game_.State() == GameState::Idle) {
+        unrecorded_ = false;
+        sink_->EndUnrecorded(UnrecordedSummary(), outcome_.ended);
+    }
     if (!recorder_.Recording()) {
         return;
     }
@@ -346,12 +350,14 @@ void Session::EventHandled() {
 }
 
 void Session::BeginRecord(Now now) {
+    unrecorded_ = false;
     if (sink_ == nullptr) {
         return;
     }
     const std::optional<std::string> startedAt = sink_->Open();
     if (!startedAt) {
-        return;  // the game goes unrecorded
+        unrecorded_ = true;  // the game goes unrecorded, and its end is told all the same
+        return;
     }
     recorder_.Begin(game_, TUMBIX_VERSION, *startedAt, sink_->Bindings());
     lastEventAt_ = now.steadyMs;
@@ -363,6 +369,19 @@ void Session::WriteRecordText(bool flush) {
     if (sink_ != nullptr) {
         sink_->Append(text, flush);
     }
+}
+
+GameSummary Session::UnrecordedSummary() const {
+    const Counters& counters = game_.counters();
+    GameSummary summary;
+    summary.score = counters.Value(Counter::Score);
+    summary.keshi = counters.Value(Counter::Keshi);
+    summary.kazu = counters.Value(Counter::Kazu);
+    summary.longestChain = outcome_.longestChain;
+    summary.sizeX = game_.settings().SizeX;
+    summary.sizeY = game_.settings().SizeY;
+    summary.bombs = game_.settings().Bomb;
+    return summary;
 }
 
 void Session::EndRecord(std::string_view how) {

@@ -146,6 +146,8 @@ class Session : private GameHost {
     Wake StepReplay(int direction, Now now);
     // The landings since the replay began.
     int64_t ReplayLanding() const;
+    // How much of the replayed record has been taken, from 0 to 1.
+    double ReplayTaken() const { return replay_ ? replay_->Taken() : 0.0; }
 
     // --- Script commands (the simulator, tests) ---
 
@@ -181,6 +183,8 @@ class Session : private GameHost {
     void Guarded(Fn fn, Now now);
     void BeginRecord(Now now);
     void EndRecord(std::string_view how);
+    // The end of a game played unrecorded, as a record's end would state it.
+    GameSummary UnrecordedSummary() const;
     void WriteRecordText(bool flush);
     void ReplayNext(Now now);
     // The record's setup lines, carried out as the replay reaches them.
@@ -231,6 +235,7 @@ class Session : private GameHost {
     GameRecorder recorder_;
     std::optional<GameEvent> handling_;  // the event whose step runs now
     Outcome outcome_;
+    bool unrecorded_ = false;  // the game under way could not be recorded
     int64_t lastEventAt_ = 0;  // steady ms, for the record's pace
     int64_t msSincePrevious_ = 0;
 

@@ -72,7 +72,7 @@ VerifyResult VerifyRecord(std::istream& in) {
     }
 }
 
-VerifyResult VerifyReplay(ReplayScript script) {
+VerifyResult VerifyReplay(ReplayScript script, const StopAsked& stopAsked) {
     const std::vector<std::string> stated = std::move(script.stated);
     const RecordHeader header = script.header;
     const bool hasCounters = std::any_of(stated.begin(), stated.end(), [](const std::string& s) {
@@ -83,7 +83,10 @@ VerifyResult VerifyReplay(ReplayScript script) {
     }
     std::ostream nowhere(nullptr);
     ScriptRunner runner(nowhere);
-    ReplayToEnd(runner.session(), std::move(script));
+    ReplayToEnd(runner.session(), std::move(script), stopAsked);
+    if (stopAsked && stopAsked()) {
+        return Refused(1, "verify: stopped before the end of the record");
+    }
     const std::vector<std::string> actual = DumpLines(runner.session());
     size_t rows = 0;
     for (const std::string& expected : stated) {

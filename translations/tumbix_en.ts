@@ -152,6 +152,14 @@
         <translation>Cannot export as GIF
 %1</translation>
     </message>
+    <message>
+        <source>GIF に書き出しています...</source>
+        <translation>Exporting as GIF...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::KeyBindingDialog</name>
@@ -573,6 +581,21 @@
     <message>
         <source>記録を保存できません</source>
         <translation>Cannot save the record</translation>
+    </message>
+</context>
+<context>
+    <name>tumbix::RecordKeeper</name>
+    <message>
+        <source>このゲームの記録を残せませんでした。得点はハイスコアに入りましたが、再生はできません。
+%1</source>
+        <translation>The record of this game could not be kept. Its score entered the high-score table, without a replay.
+%1</translation>
+    </message>
+    <message>
+        <source>このゲームの記録を残せませんでした。
+%1</source>
+        <translation>The record of this game could not be kept.
+%1</translation>
     </message>
 </context>
 <context>

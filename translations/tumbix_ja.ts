@@ -146,6 +146,14 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GIF に書き出しています...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::KeyBindingDialog</name>
@@ -563,6 +571,19 @@
     </message>
     <message>
         <source>記録を保存できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tumbix::RecordKeeper</name>
+    <message>
+        <source>このゲームの記録を残せませんでした。得点はハイスコアに入りましたが、再生はできません。
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このゲームの記録を残せませんでした。
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -15,6 +16,7 @@
 #include <iterator>
 
 #include "app/export/gif_export.h"
+#include "app/export/gif_export_job.h"
 #include "app/picture/gothic_font.h"
 #include "records/high_score_cells.h"
 #include "widgets/centered_message_box.h"
@@ -50,6 +52,8 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setFocusPolicy(Qt::StrongFocus);
+    // Rows are chosen with the arrows; Tab leaves the table for the buttons below.
+    table_->setTabKeyNavigation(false);
 
     speed_ = new QComboBox(this);
     for (int i = 0; i < static_cast<int>(std::size(kSpeeds)); ++i) {
@@ -62,10 +66,8 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A row is replayed with 再生, Return on the row, or a double click.
     connect(table_, &QTableWidget::activated, this, &HighScoreWindow::RequestReplay);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        const int row = table_->currentRow();
-        replay_->setEnabled(row >= 0 && static_cast<size_t>(row) < rows_.size());
-    });
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { replay_->setEnabled(HasRecord(table_->currentRow())); });
 
     auto* buttons = new QHBoxLayout;
     auto* speedLabel = new QLabel(this);
@@ -139,7 +141,13 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
     // The new game is the row that is chosen, so 再生 replays it at once.
     const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
     table_->setCurrentCell(chosen, 0);
-    replay_->setEnabled(chosen >= 0);
+    replay_->setEnabled(HasRecord(chosen));
+}
+
+bool HighScoreWindow::HasRecord(int row) const {
+    // A game whose record could not be kept has its score here and nothing to replay.
+    return row >= 0 && static_cast<size_t>(row) < rows_.size() &&
+           !rows_[static_cast<size_t>(row)].score.record.empty();
 }
 
 void HighScoreWindow::FitTable() {
@@ -177,13 +185,20 @@ void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
     (new LiveTexts(this))->Set([this] { export_->setText(tr("書き出し...")); });
     export_->setEnabled(replay_->isEnabled());
     buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
+    setTabOrder(replay_, export_);  // Tab goes along the buttons as they stand
     connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
     connect(table_, &QTableWidget::itemSelectionChanged, this,
-            [this] { export_->setEnabled(replay_->isEnabled()); });
+            [this] { export_->setEnabled(replay_->isEnabled() && !exportJob_->Running()); });
+    exportJob_ = new GifExportJob(QCoreApplication::applicationFilePath(), this);
     chooseFile_ = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, tr("GIF に書き出し"), suggested,
                                             tr("GIF 画像 (*.gif)"));
     };
+}
+
+void HighScoreWindow::SetExportProgram(const QString& program) {
+    delete exportJob_;
+    exportJob_ = new GifExportJob(program, this);
 }
 
 void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
@@ -193,7 +208,7 @@ void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
 
 void HighScoreWindow::ExportChosen() {
     const int row = table_->currentRow();
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || recordFolder_.isEmpty()) {
+    if (!HasRecord(row) || recordFolder_.isEmpty() || exportJob_->Running()) {
         return;
     }
     const HighScore& game = rows_[static_cast<size_t>(row)].score;
@@ -206,22 +221,50 @@ void HighScoreWindow::ExportChosen() {
         return;
     }
     const int speeds[] = {1, 2, 4};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const GifExportResult result =
-        ExportGifFile(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
+    // The export runs beside the window: the game plays on, the table stays open, and the
+    // player sees how far it has come and may cancel it.
+    export_->setEnabled(false);
+    exportProgress_ =
+        new QProgressDialog(tr("GIF に書き出しています..."), tr("キャンセル"), 0, 1000, this);
+    exportProgress_->setWindowTitle(tr("GIF に書き出し"));
+    // Not modal: a modal window would hold the game's window too, which is this one's parent.
+    exportProgress_->setWindowModality(Qt::NonModal);
+    exportProgress_->setMinimumDuration(0);
+    exportProgress_->setAutoClose(false);
+    exportProgress_->setAutoReset(false);
+    exportProgress_->setValue(0);
+    connect(exportJob_, &GifExportJob::progressed, exportProgress_, &QProgressDialog::setValue);
+    connect(exportProgress_, &QProgressDialog::canceled, exportJob_, &GifExportJob::Cancel);
+    disconnect(exportJob_, &GifExportJob::finished, this, nullptr);
+    connect(
+        exportJob_, &GifExportJob::finished, this,
+        [this, path](int status, const QString& message) { ExportEnded(status, message, path); });
+    exportJob_->Start(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
                       {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
-    QApplication::restoreOverrideCursor();
-    OpenCenteredMessage(this,
-                        result.status == 0
-                            ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
-                            : tr("GIF に書き出せません\n%1").arg(result.message),
-                        result.status == 0 ? MessageType::Information : MessageType::Warning,
-                        QMessageBox::Ok, [](ModalResult) {});
+}
+
+void HighScoreWindow::ExportEnded(int status, const QString& message, const QString& path) {
+    if (exportProgress_) {
+        exportProgress_->hide();
+        exportProgress_->deleteLater();
+        exportProgress_.clear();
+    }
+    export_->setEnabled(replay_->isEnabled());
+    // A cancelled export needs no word: the player asked for it, and nothing was written.
+    if (status != kGifExportStopped) {
+        OpenCenteredMessage(
+            this,
+            status == 0 ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
+                        : tr("GIF に書き出せません\n%1").arg(message),
+            status == 0 ? MessageType::Information : MessageType::Warning, QMessageBox::Ok,
+            [](ModalResult) {}, Qt::NonModal);
+    }
+    emit exportEnded(status);
 }
 
 void HighScoreWindow::RequestReplay() {
     const int row = table_->currentRow();
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) {
+    if (!HasRecord(row)) {
         return;
     }
     const int speeds[] = {1, 2, 4};

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -12,10 +14,13 @@
 
 class QComboBox;
 class QHBoxLayout;
+
 class QPushButton;
 class QTableWidget;
 
 namespace tumbix {
+
+class GifExportJob;
 
 class HighScoreWindow : public QDialog {
     Q_OBJECT
@@ -38,6 +43,11 @@ class HighScoreWindow : public QDialog {
 
     // Where 書き出し... finds the rows' records, and the zoom of the GIF it writes.
     void SetExportSource(const QString& recordFolder, int zoom);
+    // The program that exports (--export-gif), by default the running one; tests name the
+    // game's own.
+    void SetExportProgram(const QString& program);
+    // The export's progress while one runs, with its Cancel.
+    QProgressDialog* exportProgress() const { return exportProgress_; }
     // Asks where to write the GIF, offering suggested; an empty answer cancels. The file
     // dialog unless replaced (tests).
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
@@ -49,14 +59,19 @@ class HighScoreWindow : public QDialog {
   signals:
     // The player asked for the replay of a row's record, at 1, 2 or 4 times its pace.
     void replayRequested(const QString& record, int speed);
+    // An export ended (status as --export-gif's) and its result is shown.
+    void exportEnded(int status);
 
   private:
     void Fill(std::optional<size_t> marked);
     // Sizes the table to show every column and row whole.
     void FitTable();
     void RequestReplay();
+    // Whether the row is one with a record to replay and export.
+    bool HasRecord(int row) const;
     void AddExportButton(QHBoxLayout* buttons);
     void ExportChosen();
+    void ExportEnded(int status, const QString& message, const QString& path);
 
     std::vector<Row> rows_;
     QTableWidget* table_ = nullptr;
@@ -65,6 +80,8 @@ class HighScoreWindow : public QDialog {
     QPushButton* export_ = nullptr;
     QString recordFolder_;
     int exportZoom_ = 1;
+    GifExportJob* exportJob_ = nullptr;
+    QPointer<QProgressDialog> exportProgress_;
     FileChooser chooseFile_;
 };
 

@@ -21,6 +21,7 @@ struct CommandLine {
     QString gif;
     int zoom = 1;
     int speed = 1;
+    bool progress = false;  // --progress: tell how far the export has come
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform NAME,

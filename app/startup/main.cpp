@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         int qtCount = 3;
         // Its lines are English, as the command line's are: Qt's texts stay untranslated.
         QApplication app(qtCount, qtArguments);
-        return tumbix::RunGifExport(line.record, line.gif, {line.zoom, line.speed});
+        return tumbix::RunGifExport(line.record, line.gif, {line.zoom, line.speed}, line.progress);
     }
     // Tiles scale by whole factors on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(

@@ -51,7 +51,8 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
               if (!closed_) {
                   ShowHighScores(rank);
               }
-          }),
+          },
+          this),
       sound_(std::move(services.openSound)) {
     SetCustomMessageTitle(QString::fromUtf8(kApplicationTitle.data(),
                                             static_cast<qsizetype>(kApplicationTitle.size())));

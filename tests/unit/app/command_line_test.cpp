@@ -49,8 +49,10 @@ TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
         Action action;
         int zoom;
         int speed;
+        bool progress = false;
     } cases[] = {
         {{"--export-gif", "a.tsim", "a.gif"}, Action::ExportGif, 1, 1},
+        {{"--export-gif", "a.tsim", "a.gif", "--progress"}, Action::ExportGif, 1, 1, true},
         {{"a.tsim", "--export-gif", "a.gif", "--zoom", "3", "--speed=4"}, Action::ExportGif, 3, 4},
         {{"--export-gif", "a.tsim", "a.gif", "--zoom", "4", "--speed", "16"},
          Action::ExportGif,
@@ -64,6 +66,7 @@ TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
         {{"--export-gif", "a.tsim", "a.gif", "--speed", "two"}, Action::Error, 1, 1},
         {{"--export-gif", "a.tsim", "a.gif", "--speed", "17"}, Action::Error, 1, 1},
         {{"--zoom", "2"}, Action::Error, 1, 1},  // without --export-gif
+        {{"--progress"}, Action::Error, 1, 1},
         {{"--export-gif", "--help"}, Action::ShowHelp, 1, 1},
     };
     for (const auto& c : cases) {
@@ -76,6 +79,7 @@ TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
             EXPECT_EQ(line.gif, "a.gif");
             EXPECT_EQ(line.zoom, c.zoom);
             EXPECT_EQ(line.speed, c.speed);
+            EXPECT_EQ(line.progress, c.progress);
         }
     }
 }
