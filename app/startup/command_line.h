@@ -21,6 +21,9 @@ struct CommandLine {
     QString gif;
     int zoom = 1;
     int speed = 1;
+    // For Run: a record to replay once the window is up, a file or a link to the page that
+    // carries one (ADDRESS#r=...); empty for none.
+    QString open;
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform NAME,
