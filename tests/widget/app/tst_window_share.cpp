@@ -135,6 +135,9 @@ void TestWindowShare::copyLinkAndResultPutTheChosenGameOnTheClipboard() {
     QVERIFY2(link.startsWith("https://games.example/tumbix/#r="), qPrintable(link.left(80)));
     std::string why;
     QCOMPARE(RecordOfLink(link.toStdString(), &why).value_or(why), record.toStdString());
+    // The very link the codec makes, which the page's test opens in the browsers.
+    QCOMPARE(link.toStdString(),
+             MakeRecordLink("https://games.example/tumbix/", record.toStdString(), nullptr));
 
     // The key of Copy on the table is the link too.
     QGuiApplication::clipboard()->clear();
