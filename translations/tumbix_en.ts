@@ -160,6 +160,34 @@
         <source>キャンセル</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>リンクを作れません
+%1</source>
+        <translation>Cannot make a link
+%1</translation>
+    </message>
+    <message>
+        <source>代わりに記録のファイルをコピーしました
+%1</source>
+        <translation>The record file was copied instead
+%1</translation>
+    </message>
+    <message>
+        <source>Tumbix %1
+得点 %2  最長連鎖 %3
+%4</source>
+        <translation>Tumbix %1
+Score %2  Longest chain %3
+%4</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::KeyBindingDialog</name>
@@ -581,6 +609,18 @@
     <message>
         <source>記録を保存できません</source>
         <translation>Cannot save the record</translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>リンクをコピーできません</source>
+        <translation>Cannot copy the link</translation>
     </message>
 </context>
 <context>

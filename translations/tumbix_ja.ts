@@ -154,6 +154,30 @@
         <source>キャンセル</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクを作れません
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代わりに記録のファイルをコピーしました
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbix %1
+得点 %2  最長連鎖 %3
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::KeyBindingDialog</name>
@@ -571,6 +595,18 @@
     </message>
     <message>
         <source>記録を保存できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピーできません</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,17 +1,23 @@
 // The high-score table's window.
 #include "app/dialogs/high_score_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <iterator>
 
@@ -19,6 +25,8 @@
 #include "app/export/gif_export_job.h"
 #include "app/picture/gothic_font.h"
 #include "records/high_score_cells.h"
+#include "records/record_link.h"
+#include "records/record_store.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/live_texts.h"
 
@@ -82,6 +90,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
 
     Fill(marked);
     AddExportButton(buttons);
+    AddShareActions();
     (new LiveTexts(this))->Set([this, close, speedLabel] {
         setWindowTitle(tr("ハイスコア"));
         QStringList headers;
@@ -112,6 +121,8 @@ void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marke
     rows_ = std::move(rows);
     Fill(marked);
     export_->setEnabled(replay_->isEnabled());
+    copyLink_->setEnabled(replay_->isEnabled());
+    copyResult_->setEnabled(replay_->isEnabled());
 }
 
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
@@ -260,6 +271,87 @@ void HighScoreWindow::ExportEnded(int status, const QString& message, const QStr
             [](ModalResult) {}, Qt::NonModal);
     }
     emit exportEnded(status);
+}
+
+// On the table's own menu rather than beside 再生: the window keeps its size and its buttons.
+void HighScoreWindow::AddShareActions() {
+    copyLink_ = new QAction(this);
+    copyResult_ = new QAction(this);
+    copyLink_->setShortcut(QKeySequence::Copy);
+    copyResult_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction* action : {copyLink_, copyResult_}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        table_->addAction(action);
+    }
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The table itself takes Ctrl+C for a cell's text before any shortcut sees it.
+    table_->installEventFilter(this);
+    (new LiveTexts(this))->Set([this] {
+        copyLink_->setText(tr("リンクをコピー"));
+        copyResult_->setText(tr("結果をコピー"));
+    });
+    const auto offer = [this] {
+        const bool chosen = replay_->isEnabled();
+        copyLink_->setEnabled(chosen);
+        copyResult_->setEnabled(chosen);
+    };
+    offer();
+    connect(table_, &QTableWidget::itemSelectionChanged, this, offer);
+    connect(copyLink_, &QAction::triggered, this, [this] { CopyChosen(false); });
+    connect(copyResult_, &QAction::triggered, this, [this] { CopyChosen(true); });
+}
+
+bool HighScoreWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (copyLink_->isEnabled()) {
+            copyLink_->trigger();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HighScoreWindow::CopyChosen(bool withResult) {
+    const int row = table_->currentRow();
+    if (!HasRecord(row) || recordFolder_.isEmpty()) {
+        return;
+    }
+    const HighScore& game = rows_[static_cast<size_t>(row)].score;
+    const QString path = QDir(recordFolder_).filePath(QString::fromStdString(game.record));
+    std::string why;
+    const std::optional<std::string> record =
+        ReadRecordFile(QFile::encodeName(path).toStdString(), &why);
+    std::optional<std::string> link;
+    if (record) {
+        link = MakeRecordLink(linkSite_.toStdString(), *record, &why);
+    }
+    if (!link) {
+        QString message = tr("リンクを作れません\n%1").arg(QString::fromStdString(why));
+        if (record) {
+            // Too long for a link: the file itself goes to the clipboard, for a mail or a
+            // chat that takes files.
+            auto* data = new QMimeData;
+            data->setUrls({QUrl::fromLocalFile(path)});
+            data->setText(QDir::toNativeSeparators(path));
+            QGuiApplication::clipboard()->setMimeData(data);
+            message += QLatin1Char('\n') + tr("代わりに記録のファイルをコピーしました\n%1")
+                                               .arg(QDir::toNativeSeparators(path));
+        }
+        OpenCenteredMessage(this, message, MessageType::Warning, QMessageBox::Ok,
+                            [](ModalResult) {});
+        return;
+    }
+    const QString text = QString::fromStdString(*link);
+    QGuiApplication::clipboard()->setText(withResult ? ResultText(game, text) : text);
+}
+
+QString ResultText(const HighScore& game, const QString& link) {
+    return HighScoreWindow::tr("Tumbix %1\n得点 %2  最長連鎖 %3\n%4")
+        .arg(QString::fromStdString(game.date))
+        .arg(game.game.score)
+        .arg(game.game.longestChain)
+        .arg(link);
 }
 
 void HighScoreWindow::RequestReplay() {

@@ -12,9 +12,9 @@
 
 #include "records/high_scores.h"
 
+class QAction;
 class QComboBox;
 class QHBoxLayout;
-
 class QPushButton;
 class QTableWidget;
 
@@ -56,6 +56,17 @@ class HighScoreWindow : public QDialog {
     // The result of a row's check, as it arrives.
     void SetVerified(size_t row, bool verified);
 
+    // The page that copied links open (ADDRESS#r=...).
+    void SetLinkSite(const QString& site) { linkSite_ = site; }
+    // The table's own menu (and its keys, Ctrl+C and Ctrl+Shift+C): the chosen row's game as a
+    // link, or as a short result with the link, put on the clipboard. A record too long for a
+    // link is put there as its file instead, and a message box says why.
+    QAction* copyLinkAction() const { return copyLink_; }
+    QAction* copyResultAction() const { return copyResult_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // The player asked for the replay of a row's record, at 1, 2 or 4 times its pace.
     void replayRequested(const QString& record, int speed);
@@ -72,6 +83,8 @@ class HighScoreWindow : public QDialog {
     void AddExportButton(QHBoxLayout* buttons);
     void ExportChosen();
     void ExportEnded(int status, const QString& message, const QString& path);
+    void AddShareActions();
+    void CopyChosen(bool withResult);
 
     std::vector<Row> rows_;
     QTableWidget* table_ = nullptr;
@@ -83,7 +96,14 @@ class HighScoreWindow : public QDialog {
     GifExportJob* exportJob_ = nullptr;
     QPointer<QProgressDialog> exportProgress_;
     FileChooser chooseFile_;
+    QString linkSite_;
+    QAction* copyLink_ = nullptr;
+    QAction* copyResult_ = nullptr;
 };
+
+// The text Copy result puts on the clipboard: the game's date, score and longest chain, and
+// the link, in the UI's language.
+QString ResultText(const HighScore& game, const QString& link);
 
 // The GIF's default file name for a game started at date ("YYYY-MM-DD HH:MM:SS"):
 // "tumbix-YYYY-MM-DD_HH-MM-SS.gif".

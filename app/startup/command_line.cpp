@@ -144,8 +144,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                 QStringLiteral("--%1 goes with --export-gif.").arg(exportOnly->names().first()));
         }
     }
+    if (positional.size() > 1) {
+        return fail(QStringLiteral("Unexpected argument '%1'.").arg(positional[1]));
+    }
     if (!positional.isEmpty()) {
-        return fail(QStringLiteral("Unexpected argument '%1'.").arg(positional[0]));
+        line.open = positional[0];
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::ShowHelp;
@@ -158,13 +161,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString UsageText() {
-    return QStringLiteral(R"(usage: tumbix [OPTION]
+    return QStringLiteral(R"(usage: tumbix [OPTION] [RECORD | LINK]
        tumbix --export-gif RECORD OUT.gif [--zoom N] [--speed N] [--progress]
 
 Starts Tumbix, a falling-piece match-three puzzle, in a window. Line up three or more cells
 of one colour across, down or diagonally to erase them. Help (F1) shows Tumbix.txt from the
 current folder, else the one installed with the game. Options and the window position are
 kept in ~/.config/Kelpor/Tumbix.conf.
+
+With a game record (a .tsim file) or a link to a shared game (an address ending in #r=...,
+as the high-score table's Copy link makes), the window opens and replays that game once
+it has been checked; a record that does not replay to the end it states is refused.
 
 Options:
   -h, --help     print this text and end

@@ -19,6 +19,7 @@
 #include "app/dialogs/volume_dialog.h"
 #include "app/input/joystick_poller.h"
 #include "app/language/ui_language.h"
+#include "app/window/online_site.h"
 #include "app/window/window_title.h"
 #include "resources/string_table.h"
 #include "session/menu_rule.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
           },
           this),
       sound_(std::move(services.openSound)) {
+    linkSite_ = OnlineSite(*store_);
     SetCustomMessageTitle(QString::fromUtf8(kApplicationTitle.data(),
                                             static_cast<qsizetype>(kApplicationTitle.size())));
     InputRouter::Targets targets;

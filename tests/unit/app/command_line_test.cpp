@@ -30,8 +30,8 @@ TEST(CommandLine, ReadsTheOptionsAndLetsQtsOwnThrough) {
         {{"--platform=xcb", "-nograb"}, Action::Run, "xcb", ""},
         {{"--bogus"}, Action::Error, "", ""},
         {{"-x"}, Action::Error, "", ""},
-        {{"game.tsim"}, Action::Error, "", ""},
-        {{"-platform"}, Action::Error, "", ""},  // the value is missing
+        {{"a.tsim", "b.tsim"}, Action::Error, "", ""},  // one game at a time
+        {{"-platform"}, Action::Error, "", ""},         // the value is missing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -40,6 +40,31 @@ TEST(CommandLine, ReadsTheOptionsAndLetsQtsOwnThrough) {
         EXPECT_EQ(line.platform, c.platform);
         EXPECT_EQ(line.display, c.display);
         EXPECT_EQ(line.error.isEmpty(), c.action != Action::Error) << line.error.toStdString();
+    }
+}
+
+// A record or a link on the command line (a double click on a record, a link handed over)
+// is replayed by the window; Qt's own options around it still go to Qt.
+TEST(CommandLine, ARecordOrALinkIsOpenedByTheWindow) {
+    const struct {
+        QStringList arguments;
+        QString open;
+        QString platform;
+    } cases[] = {
+        {{"game.tsim"}, "game.tsim", ""},
+        {{"-platform", "offscreen", "/tmp/a b.tsim"}, "/tmp/a b.tsim", "offscreen"},
+        {{"file:///tmp/a%20b.tsim"}, "file:///tmp/a%20b.tsim", ""},
+        {{"https://kelpor.invalid/tumbix/play/#r=q1YqSk0sKlGyMtJRKkgsSVSyMjQ0MNVRyk0sKknOzy8GAA"},
+         "https://kelpor.invalid/tumbix/play/#r=q1YqSk0sKlGyMtJRKkgsSVSyMjQ0MNVRyk0sKknOzy8GAA",
+         ""},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = ParseCommandLine(QStringList{"tumbix"} + c.arguments);
+        EXPECT_EQ(line.action, Action::Run) << line.error.toStdString();
+        EXPECT_EQ(line.open, c.open);
+        EXPECT_EQ(line.platform, c.platform);
     }
 }
 
@@ -85,7 +110,7 @@ TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
 }
 
 TEST(CommandLine, HelpAndVersionFollowTheProgramsConventions) {
-    EXPECT_TRUE(UsageText().startsWith("usage: tumbix [OPTION]\n"));
+    EXPECT_TRUE(UsageText().startsWith("usage: tumbix [OPTION] [RECORD | LINK]\n"));
     EXPECT_TRUE(VersionText().startsWith("tumbix "));
     EXPECT_TRUE(VersionText().endsWith("\n"));
 }
