@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "core/daily.h"
+#include "records/daily_results.h"
+#include "session/daily_entry.h"
 #include "session/headless.h"
+#include "session/menu_rule.h"
 #include "session/session.h"
 #include "session/verify.h"
 #include "tests/unit/session/session_fakes.h"
@@ -199,6 +202,99 @@ TEST(DailyRecord, ReplayInTheWindowGivesThePlayersOptionsBack) {
     watcher.session.LeaveReplay();
     EXPECT_EQ(watcher.session.settings().SizeX, 12);
     EXPECT_EQ(watcher.session.settings().Level, 7);
+}
+
+// The front end's part, with a fake date: the menu's Daily starts the day's game of now's
+// UTC day, and each record's close enters the game as its front end does.
+class DailyFrontEnd : public MemorySink {
+  public:
+    explicit DailyFrontEnd(DayNumber today) : now{1000, 36'000'000, today} {
+        session.Initialise(now);
+        session.ResetBoard();
+        session.SetRecordSink(this);
+    }
+    void Close(const GameSummary& summary, std::string_view how) override {
+        MemorySink::Close(summary, how);
+        standings.push_back(
+            EnterDailyGame(results, session, summary, how, "game" + std::to_string(opened)));
+    }
+    // One game from the menu, dropped straight down until it is over (or stopped).
+    void Play(MenuCommand command, bool stop = false) {
+        RunToRest(session, RunMenuCommand(session, command, now).wake, now);
+        if (stop) {
+            RunToRest(session, RunMenuCommand(session, MenuCommand::Stop, now).wake, now);
+        }
+        notice.reset();
+        for (int drop = 0; drop < 500 && session.game().State() != GameState::Idle; ++drop) {
+            now.steadyMs += 100;
+            RunToRest(session, session.Input(InputMessage::Key(kVkSpace), now), now);
+        }
+    }
+
+    // The notice asks what the game will count as, as a front end's notice does.
+    class NoticeView : public LogView {
+      public:
+        explicit NoticeView(DailyFrontEnd& front) : front_(front) {}
+        void ShowGameOver() override {
+            LogView::ShowGameOver();
+            front_.notice = StandingOfEndingGame(front_.results, front_.session);
+        }
+
+      private:
+        DailyFrontEnd& front_;
+    };
+
+    NoticeView view{*this};
+    StateTimer timer;
+    Session session{view, timer};
+    DailyResults results;
+    std::vector<std::optional<DailyStanding>> standings;
+    std::optional<DailyStanding> notice;
+    Now now;
+};
+
+TEST(DailyResultOfTheDay, FirstFinishedGameIsTheResultLaterOnesPracticeStreakCountsDays) {
+    DailyFrontEnd front(kDay);
+    EXPECT_EQ(StandingOfEndingGame(front.results, front.session), std::nullopt);
+    front.Play(MenuCommand::Daily);
+    front.Play(MenuCommand::Daily);
+    front.Play(MenuCommand::Start);  // a normal game counts for nothing
+    front.Play(MenuCommand::Daily, true);
+    ASSERT_EQ(front.closedAs,
+              (std::vector<std::string>{"game over", "game over", "game over", "stop"}));
+    EXPECT_EQ(front.standings, (std::vector<std::optional<DailyStanding>>{
+                                   DailyStanding::Result, DailyStanding::Practice, std::nullopt,
+                                   DailyStanding::Practice}));
+    const DailyDay* today = front.results.Find(kDay);
+    ASSERT_NE(today, nullptr);
+    EXPECT_EQ(today->result->record, "game1");
+    EXPECT_EQ(today->practices, 2);
+    EXPECT_EQ(front.results.Streak(kDay), 1);
+
+    // The next two days, then a day missed: the streak counts days in a row.
+    for (DayNumber day : {kDay + 1, kDay + 2}) {
+        front.now.utcDay = day;
+        front.Play(MenuCommand::Daily);
+        EXPECT_EQ(front.standings.back(), DailyStanding::Result);
+    }
+    EXPECT_EQ(front.results.Streak(kDay + 2), 3);
+    EXPECT_EQ(front.results.Streak(kDay + 3), 3);  // the day is not over yet
+    EXPECT_EQ(front.results.Streak(kDay + 4), 0);
+    front.now.utcDay = kDay + 4;
+    front.Play(MenuCommand::Daily);
+    EXPECT_EQ(front.results.Streak(kDay + 4), 1);
+    // Each day's game was the day's own.
+    EXPECT_EQ(front.results.Days().size(), 4u);
+}
+
+TEST(DailyResultOfTheDay, GameOverNoticeKnowsWhetherTheGameIsTheResult) {
+    DailyFrontEnd front(kDay);
+    front.Play(MenuCommand::Daily);
+    EXPECT_EQ(front.notice, DailyStanding::Result);
+    front.Play(MenuCommand::Daily);
+    EXPECT_EQ(front.notice, DailyStanding::Practice);
+    front.Play(MenuCommand::Start);
+    EXPECT_EQ(front.notice, std::nullopt);
 }
 
 }  // namespace
