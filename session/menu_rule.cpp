@@ -1,6 +1,8 @@
 // The menu's commands and what each does in the session's state.
 #include "session/menu_rule.h"
 
+#include <algorithm>
+
 namespace tumbix {
 
 MenuEffect EffectOf(MenuCommand command, const Session& session) {
@@ -58,8 +60,10 @@ MenuOutcome RunMenuCommand(Session& session, MenuCommand command, Now now) {
             outcome.startsGame = (command == MenuCommand::Start || command == MenuCommand::Daily) &&
                                  session.game().State() == GameState::Idle;
             if (command == MenuCommand::Daily) {
+                // A clock set outside the days a record can name plays the nearest one.
+                const DayNumber day = std::clamp(now.utcDay, kFirstDay, kLastDay);
                 outcome.wake =
-                    session.Apply({GameEvent::Kind::Daily, static_cast<int32_t>(now.utcDay)}, now);
+                    session.Apply({GameEvent::Kind::Daily, static_cast<int32_t>(day)}, now);
                 break;
             }
             const GameEvent::Kind kind = command == MenuCommand::Start  ? GameEvent::Kind::Start

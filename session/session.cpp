@@ -105,10 +105,12 @@ void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
     if (fromIdle) {
         outcome_ = {};
     }
-    // The daily game's first read (the piece after next) belongs to its Start: it is made
-    // before the record begins, so that the record's first lines show the day's piece.
+    // Every read within one event's step sees the same time, so that the record can state
+    // the clock of the event with one line before it (a daily game's reads each state theirs).
     eventClock_ = now.dayMs;
     clockRead_ = false;
+    // The daily game's first read (the piece after next) belongs to its Start: it is made
+    // before the record begins, so that the record's first lines show the day's piece.
     if (fromIdle) {
         dailyDay_.reset();
         if (event.kind == GameEvent::Kind::Daily) {
@@ -123,8 +125,6 @@ void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
     msSincePrevious_ = now.steadyMs - lastEventAt_;
     lastEventAt_ = now.steadyMs;
     handling_ = event;
-    // Every read within one event's step sees the same time, so that the record can state
-    // the clock of the event with one line before it.
     const StepStatus status = tumbix::Apply(game_, event);
     if (clears) {
         view_.BoardCleared();
@@ -379,6 +379,12 @@ void Session::BeginDaily(DayNumber day) {
     game_.RollPiece(game_.queue().afterNext);
 }
 
+void Session::EndFastEvent() {
+    statedClocks_.clear();
+    dailyReads_.clear();
+    EndDailyIfOver();
+}
+
 void Session::EndDailyIfOver() {
     if (daily_ && game_.State() == GameState::Idle && !game_.InStep()) {
         settings_ = daily_->players;
@@ -504,6 +510,7 @@ void Session::FastForward(int64_t landing) {
             if (game_.InStep()) {
                 for (StepStatus s = game_.Resume(); !s.Finished(); s = game_.Resume()) {
                 }
+                EndFastEvent();
                 continue;
             }
             const std::optional<GameEvent> event = replay_->TakeEvent(ReplaySetup());
@@ -515,9 +522,7 @@ void Session::FastForward(int64_t landing) {
             }
             for (StepStatus s = tumbix::Apply(game_, *event); !s.Finished(); s = game_.Resume()) {
             }
-            statedClocks_.clear();
-            dailyReads_.clear();
-            EndDailyIfOver();
+            EndFastEvent();
         }
     } catch (const std::exception& e) {
         finishing_ = false;

@@ -199,6 +199,9 @@ class Session : private GameHost {
     // The daily game has ended: the player's own options come back (the well stays as the game
     // left it until the next board reset).
     void EndDailyIfOver();
+    // An event played on at once, unrecorded (a replay's jump), has ended: as EventHandled
+    // does for the daily game's clock and options.
+    void EndFastEvent();
     void EndRecord(std::string_view how);
     void WriteRecordText(bool flush);
     void ReplayNext(Now now);

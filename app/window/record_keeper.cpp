@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "session/daily_entry.h"
+
 namespace tumbix {
 
 namespace {
@@ -73,7 +75,17 @@ void RecordKeeper::Close(const GameSummary& summary, std::string_view how) {
                          why.c_str());
         }
     }
-    store_.Prune(table);
+    DailyResults daily = store_.LoadDailyResults();
+    if (session_ != nullptr && EnterDailyGame(daily, *session_, summary, how, name.toStdString())) {
+        std::string why;
+        if (!store_.SaveDailyResults(daily, &why)) {
+            std::fprintf(stderr,
+                         "tumbix: the daily results were not saved and are kept as they were: "
+                         "%s\n",
+                         why.c_str());
+        }
+    }
+    store_.Prune(table, kRecordsKept, daily.Records());
     if (rank) {
         entered_(*rank);
     }

@@ -193,6 +193,37 @@ TEST(DailyRecord, CheckRefusesADayThatIsNotTheDays) {
     }
 }
 
+TEST(DailyRecord, StepsBackAndForthThroughAReplayToTheSamePieces) {
+    const std::string record = DailyRecord();
+    DailySession watcher(9'000);
+    watcher.Run(watcher.session.StartReplay(ReadRecord(record), 1, watcher.now));
+    ASSERT_TRUE(watcher.session.ReplayOver());
+    const std::string end = watcher.session.game().counters().Text(Counter::Kazu);
+    watcher.session.LeaveReplay();
+
+    watcher.session.StartReplay(ReadRecord(record), 1, watcher.now);
+    watcher.session.PauseReplay(true, watcher.now);
+    const auto at = [&watcher] {
+        const Game& g = watcher.session.game();
+        return g.counters().Text(Counter::Kazu) + " " + std::to_string(g.queue().current[0]) +
+               std::to_string(g.queue().next[0]) + std::to_string(g.queue().afterNext[0]);
+    };
+    std::vector<std::string> forward;
+    for (int i = 0; i < 4; ++i) {
+        watcher.session.StepReplay(1, watcher.now);
+        forward.push_back(at());
+    }
+    for (int i = 2; i >= 0; --i) {
+        watcher.session.StepReplay(-1, watcher.now);
+        EXPECT_EQ(at(), forward[static_cast<size_t>(i)]) << "back to landing " << i + 1;
+    }
+    while (!watcher.session.ReplayOver()) {
+        watcher.session.StepReplay(1, watcher.now);
+    }
+    EXPECT_EQ(watcher.session.game().counters().Text(Counter::Kazu), end);
+    EXPECT_EQ(watcher.session.DailyFault(), "");
+}
+
 TEST(DailyRecord, ReplayInTheWindowGivesThePlayersOptionsBack) {
     const std::string record = DailyRecord();
     DailySession watcher(9'000);
