@@ -334,6 +334,10 @@ Score %2  Longest chain %3
         <translation>&amp;Pause</translation>
     </message>
     <message>
+        <source>今日のゲーム(&amp;D)</source>
+        <translation>&amp;Daily game</translation>
+    </message>
+    <message>
         <source>ハイスコア(&amp;H)...</source>
         <translation>&amp;High Scores...</translation>
     </message>
@@ -482,6 +486,14 @@ Score %2  Longest chain %3
 %1</source>
         <translation>The key bindings could not be saved.
 %1</translation>
+    </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation>This is your result of today&apos;s daily game</translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation>Practice: only the day&apos;s first daily game counts as its result</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>今日のゲーム(&amp;D)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>ハイスコア(&amp;H)...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -468,6 +472,14 @@
     <message>
         <source>キー割り当てを保存できませんでした。
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

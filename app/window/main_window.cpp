@@ -150,6 +150,7 @@ void MainWindow::FormCreate() {
     });
 
     session_.SetRecordSink(&records_);
+    records_.KeepDailyGamesOf(&session_);
     session_.Initialise(NowTime());
     setWindowTitle(TitleText(game().State()));
     UpdateCommandStates();
@@ -253,8 +254,8 @@ void MainWindow::BuildClientArea() {
 
 void MainWindow::RunMenuCommand(Command command) {
     // A fresh start: the window's own part comes before the game's.
-    if (command == Command::Start && EffectOf(command, session_) == MenuEffect::GameEvent &&
-        game().State() == GameState::Idle) {
+    if ((command == Command::Start || command == Command::Daily) &&
+        EffectOf(command, session_) == MenuEffect::GameEvent && game().State() == GameState::Idle) {
         // A new game is played, not watched from under the table.
         if (highScores_) {
             highScores_->close();

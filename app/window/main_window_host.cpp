@@ -16,6 +16,7 @@
 #include "records/record_link.h"
 #include "records/record_store.h"
 #include "resources/string_table.h"
+#include "session/daily_entry.h"
 #include "session/verify.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/etched_panel.h"
@@ -70,10 +71,17 @@ void MainWindow::ShowState(GameState state) {
 
 void MainWindow::ShowGameOver() {
     const std::string_view text = LoadStr(kStrGameOver);
-    notice_ = OpenCenteredMessage(
-        this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-        MessageType::Custom, QMessageBox::Ok,
-        [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });
+    QString notice = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A daily game's end says what it counts for: the day's result is the first one only.
+    if (const std::optional<DailyStanding> standing =
+            StandingOfEndingGame(records_.Store().LoadDailyResults(), session_)) {
+        notice +=
+            QStringLiteral("\n\n") + (*standing == DailyStanding::Result
+                                          ? tr("今日のゲームの結果になりました")
+                                          : tr("今日のゲームの練習でした（結果は最初の１回）"));
+    }
+    notice_ = OpenCenteredMessage(this, notice, MessageType::Custom, QMessageBox::Ok,
+                                  [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });
     // The drop key that ended the game, held or pressed once more, must not close the notice
     // before it is seen.
     IgnoreHastyKeys(notice_, kNoticeKeyGuard);

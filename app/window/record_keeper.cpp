@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <cstdio>
 
+#include "session/daily_entry.h"
 #include "widgets/centered_message_box.h"
 
 namespace tumbix {
@@ -71,7 +72,17 @@ void RecordKeeper::Close(const GameSummary& summary, std::string_view how) {
     std::vector<HighScore> table = store_.LoadHighScores();
     const std::optional<size_t> rank =
         how == "game over" ? Enter(table, summary, name) : std::nullopt;
-    store_.Prune(table);
+    DailyResults daily = store_.LoadDailyResults();
+    if (session_ != nullptr && EnterDailyGame(daily, *session_, summary, how, name.toStdString())) {
+        std::string why;
+        if (!store_.SaveDailyResults(daily, &why)) {
+            std::fprintf(stderr,
+                         "tumbix: the daily results were not saved and are kept as they were: "
+                         "%s\n",
+                         why.c_str());
+        }
+    }
+    store_.Prune(table, kRecordsKept, daily.Records());
     if (rank) {
         entered_(*rank);
     }

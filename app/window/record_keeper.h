@@ -1,5 +1,5 @@
 // RecordKeeper: the record of the game under way as a file of the games folder, and the
-// high-score table it enters at its end.
+// high-score table (or, for a daily game, the day's results) it enters at its end.
 #pragma once
 
 #include <QDateTime>
@@ -13,6 +13,7 @@
 #include "records/record_reader.h"
 #include "records/record_store.h"
 #include "session/record_sink.h"
+#include "session/session.h"
 
 namespace tumbix {
 
@@ -25,6 +26,8 @@ class RecordKeeper : public RecordSink {
                  std::function<void(size_t rank)> entered, QWidget* window);
 
     const RecordStore& Store() const { return store_; }
+    // The session whose finished daily games enter the day's results as their records close.
+    void KeepDailyGamesOf(const Session* session) { session_ = session; }
     // The file the game under way is recorded in (empty when none is).
     QString OpenPath() const { return file_.isOpen() ? path_ : QString(); }
     // A record of the games folder read for a replay; nothing, with why, when it cannot be.
@@ -55,6 +58,7 @@ class RecordKeeper : public RecordSink {
     QString path_;  // the open record's path (a file opened by descriptor has no name)
     bool writeFailed_ = false;
     QDateTime started_;
+    const Session* session_ = nullptr;
 };
 
 }  // namespace tumbix

@@ -1,6 +1,7 @@
 // Records of games played in the window: written from Start to the game's end, checked by the
 // simulator; the high-score table and its window; replays of records in the window.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
@@ -96,6 +97,7 @@ class TestWindowRecords : public QObject {
     void twoGamesToGameOverLeaveOneTable();
     void eachRecordIsCheckedOncePerContent();
     void aRowIsVerifiedOnlyWhenEveryFieldIsWhatItsRecordReplaysTo();
+    void dailyGameIsTheDaysResultThenPractice();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -523,6 +525,48 @@ void TestWindowRecords::aRowIsVerifiedOnlyWhenEveryFieldIsWhatItsRecordReplaysTo
         forgery.forge(forged);
         QVERIFY2(!RecordVerified(store, forged), forgery.field);
     }
+}
+
+// The daily game from the menu: today's (UTC) game in the standard well whatever the player's,
+// its record says so and verifies; the day's first game over is its result and the notice says
+// so, the next one is practice; the player's well comes back after each.
+void TestWindowRecords::dailyGameIsTheDaysResultThenPractice() {
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    TestServices services;
+    auto window = ShowWindow(services);
+    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    QStringList notices;
+    for (int game = 0; game < 2; ++game) {
+        QVERIFY(window->action(Command::Daily)->isEnabled());
+        Trigger(*window, "Daily");
+        QCOMPARE(window->game().board().SizeX(), 8);
+        QVERIFY(!window->action(Command::Daily)->isEnabled());
+        ModalCloser closer;
+        for (int i = 0; i < 300 && window->game().State() == GameState::Playing; ++i) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->InStep(), 10000);
+        }
+        QTRY_VERIFY(window->game().State() == GameState::Idle && !window->InStep());
+        notices += closer.texts;
+        CloseTables();
+        QCOMPARE(window->settings().SizeX, 1);
+    }
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[0], QString("   GameOver!\n\n今日のゲームの結果になりました"));
+    QCOMPARE(notices[1], QString("   GameOver!\n\n今日のゲームの練習でした（結果は最初の１回）"));
+
+    const QStringList records = Records(services);
+    QCOMPARE(records.size(), 2);
+    for (const QString& record : records) {
+        const QString path = services.data->path() + "/games/" + record;
+        QVERIFY(ReadText(path).contains("\n#@ daily " + today + "\n"));
+        const VerifyResult result = Verify(path);
+        QVERIFY2(result.status == 0, result.message.c_str());
+    }
+    const QString daily = ReadText(services.data->path() + "/daily.txt");
+    QVERIFY2(daily.contains(today + "\tresult\t") && daily.contains(records[0]), qPrintable(daily));
+    QVERIFY2(daily.contains(today + "\tpractice\t") && daily.contains(records[1]),
+             qPrintable(daily));
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)
