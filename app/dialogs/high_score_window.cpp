@@ -3,30 +3,27 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <iterator>
 
+#include "app/dialogs/daily_view.h"
+#include "app/dialogs/record_clipboard.h"
 #include "app/export/gif_export.h"
 #include "app/export/gif_export_job.h"
 #include "app/picture/gothic_font.h"
 #include "records/high_score_cells.h"
-#include "records/record_link.h"
-#include "records/record_store.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/live_texts.h"
 
@@ -74,8 +71,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A row is replayed with 再生, Return on the row, or a double click.
     connect(table_, &QTableWidget::activated, this, &HighScoreWindow::RequestReplay);
-    connect(table_, &QTableWidget::itemSelectionChanged, this,
-            [this] { replay_->setEnabled(HasRecord(table_->currentRow())); });
+    connect(table_, &QTableWidget::itemSelectionChanged, this, &HighScoreWindow::OfferChosen);
 
     auto* buttons = new QHBoxLayout;
     auto* speedLabel = new QLabel(this);
@@ -84,8 +80,9 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     buttons->addStretch(1);
     buttons->addWidget(replay_);
     buttons->addWidget(close);
+    AddDailyTab();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(table_);
+    layout->addWidget(tabs_);
     layout->addLayout(buttons);
 
     Fill(marked);
@@ -120,9 +117,64 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
 void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marked) {
     rows_ = std::move(rows);
     Fill(marked);
-    export_->setEnabled(replay_->isEnabled());
-    copyLink_->setEnabled(replay_->isEnabled());
-    copyResult_->setEnabled(replay_->isEnabled());
+}
+
+// Created after the buttons, so that Tab goes from the table to them as it always has.
+void HighScoreWindow::AddDailyTab() {
+    tabs_ = new QTabWidget(this);
+    tabs_->addTab(table_, QString());
+    daily_ = new DailyView(tabs_);
+    tabs_->addTab(daily_, QString());
+    QTableWidget* days = daily_->table();
+    connect(tabs_, &QTabWidget::currentChanged, this, &HighScoreWindow::OfferChosen);
+    connect(days, &QTableWidget::itemSelectionChanged, this, &HighScoreWindow::OfferChosen);
+    connect(days, &QTableWidget::activated, this, &HighScoreWindow::RequestReplay);
+    (new LiveTexts(this))->Set([this] {
+        tabs_->setTabText(0, tr("ハイスコア"));
+        tabs_->setTabText(1, tr("今日のゲーム"));
+    });
+}
+
+void HighScoreWindow::SetDaily(const DailyResults& results, DayNumber today) {
+    daily_->SetDays(results, today);
+    OfferChosen();
+}
+
+void HighScoreWindow::ChooseReplayed(const QString& record) {
+    const std::string name = record.toStdString();
+    for (const Row& row : rows_) {
+        if (row.score.record == name) {
+            return;  // its row in the table is chosen already
+        }
+    }
+    if (daily_->ChooseResult(name)) {
+        tabs_->setCurrentWidget(daily_);
+    }
+}
+
+bool HighScoreWindow::DailyShown() const {
+    return tabs_->currentWidget() == daily_;
+}
+
+std::string HighScoreWindow::ChosenRecord() const {
+    if (DailyShown()) {
+        const DailyDay* day = daily_->ChosenDay();
+        return day != nullptr && day->result ? day->result->record : std::string();
+    }
+    const int row = table_->currentRow();
+    return HasRecord(row) ? rows_[static_cast<size_t>(row)].score.record : std::string();
+}
+
+void HighScoreWindow::OfferChosen() {
+    const bool chosen = !ChosenRecord().empty();
+    replay_->setEnabled(chosen);
+    if (export_ != nullptr) {
+        export_->setEnabled(chosen && !(exportJob_ != nullptr && exportJob_->Running()));
+    }
+    if (copyLink_ != nullptr) {
+        copyLink_->setEnabled(chosen);
+        copyResult_->setEnabled(chosen);
+    }
 }
 
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
@@ -152,7 +204,7 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
     // The new game is the row that is chosen, so 再生 replays it at once.
     const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
     table_->setCurrentCell(chosen, 0);
-    replay_->setEnabled(HasRecord(chosen));
+    OfferChosen();
 }
 
 bool HighScoreWindow::HasRecord(int row) const {
@@ -198,8 +250,6 @@ void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
     buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
     setTabOrder(replay_, export_);  // Tab goes along the buttons as they stand
     connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
-    connect(table_, &QTableWidget::itemSelectionChanged, this,
-            [this] { export_->setEnabled(replay_->isEnabled() && !exportJob_->Running()); });
     exportJob_ = new GifExportJob(QCoreApplication::applicationFilePath(), this);
     chooseFile_ = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, tr("GIF に書き出し"), suggested,
@@ -218,16 +268,19 @@ void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
 }
 
 void HighScoreWindow::ExportChosen() {
-    const int row = table_->currentRow();
-    if (!HasRecord(row) || recordFolder_.isEmpty() || exportJob_->Running()) {
+    const std::string record = ChosenRecord();
+    if (record.empty() || recordFolder_.isEmpty() || exportJob_->Running()) {
         return;
     }
-    const HighScore& game = rows_[static_cast<size_t>(row)].score;
+    // A day's result is named for its day.
+    const std::string date = DailyShown()
+                                 ? DayText(daily_->ChosenDay()->day)
+                                 : rows_[static_cast<size_t>(table_->currentRow())].score.date;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists()) {
         folder = QDir::homePath();
     }
-    const QString path = chooseFile_(this, QDir(folder).filePath(DefaultGifName(game.date)));
+    const QString path = chooseFile_(this, QDir(folder).filePath(DefaultGifName(date)));
     if (path.isEmpty()) {
         return;
     }
@@ -250,7 +303,7 @@ void HighScoreWindow::ExportChosen() {
     connect(
         exportJob_, &GifExportJob::finished, this,
         [this, path](int status, const QString& message) { ExportEnded(status, message, path); });
-    exportJob_->Start(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
+    exportJob_->Start(QDir(recordFolder_).filePath(QString::fromStdString(record)), path,
                       {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
 }
 
@@ -279,30 +332,26 @@ void HighScoreWindow::AddShareActions() {
     copyResult_ = new QAction(this);
     copyLink_->setShortcut(QKeySequence::Copy);
     copyResult_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    for (QAction* action : {copyLink_, copyResult_}) {
-        action->setShortcutContext(Qt::WidgetShortcut);
-        table_->addAction(action);
+    for (QTableWidget* table : {table_, daily_->table()}) {
+        for (QAction* action : {copyLink_, copyResult_}) {
+            action->setShortcutContext(Qt::WidgetShortcut);
+            table->addAction(action);
+        }
+        table->setContextMenuPolicy(Qt::ActionsContextMenu);
+        // The table itself takes Ctrl+C for a cell's text before any shortcut sees it.
+        table->installEventFilter(this);
     }
-    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // The table itself takes Ctrl+C for a cell's text before any shortcut sees it.
-    table_->installEventFilter(this);
     (new LiveTexts(this))->Set([this] {
         copyLink_->setText(tr("リンクをコピー"));
         copyResult_->setText(tr("結果をコピー"));
     });
-    const auto offer = [this] {
-        const bool chosen = replay_->isEnabled();
-        copyLink_->setEnabled(chosen);
-        copyResult_->setEnabled(chosen);
-    };
-    offer();
-    connect(table_, &QTableWidget::itemSelectionChanged, this, offer);
+    OfferChosen();
     connect(copyLink_, &QAction::triggered, this, [this] { CopyChosen(false); });
     connect(copyResult_, &QAction::triggered, this, [this] { CopyChosen(true); });
 }
 
 bool HighScoreWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress &&
+    if ((watched == table_ || watched == daily_->table()) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
         if (copyLink_->isEnabled()) {
             copyLink_->trigger();
@@ -313,37 +362,23 @@ bool HighScoreWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HighScoreWindow::CopyChosen(bool withResult) {
-    const int row = table_->currentRow();
-    if (!HasRecord(row) || recordFolder_.isEmpty()) {
+    const std::string record = ChosenRecord();
+    if (record.empty() || recordFolder_.isEmpty()) {
         return;
     }
-    const HighScore& game = rows_[static_cast<size_t>(row)].score;
-    const QString path = QDir(recordFolder_).filePath(QString::fromStdString(game.record));
-    std::string why;
-    const std::optional<std::string> record =
-        ReadRecordFile(QFile::encodeName(path).toStdString(), &why);
-    std::optional<std::string> link;
-    if (record) {
-        link = MakeRecordLink(linkSite_.toStdString(), *record, &why);
+    ResultOfRecord result;
+    if (withResult && DailyShown()) {
+        const DailyDay day = *daily_->ChosenDay();
+        result = [day](std::string_view, const QString& link) {
+            return DailyResultText(DayText(day.day), day.result->score, day.result->longestChain,
+                                   link);
+        };
+    } else if (withResult) {
+        const HighScore game = rows_[static_cast<size_t>(table_->currentRow())].score;
+        result = [game](std::string_view, const QString& link) { return ResultText(game, link); };
     }
-    if (!link) {
-        QString message = tr("リンクを作れません\n%1").arg(QString::fromStdString(why));
-        if (record) {
-            // Too long for a link: the file itself goes to the clipboard, for a mail or a
-            // chat that takes files.
-            auto* data = new QMimeData;
-            data->setUrls({QUrl::fromLocalFile(path)});
-            data->setText(QDir::toNativeSeparators(path));
-            QGuiApplication::clipboard()->setMimeData(data);
-            message += QLatin1Char('\n') + tr("代わりに記録のファイルをコピーしました\n%1")
-                                               .arg(QDir::toNativeSeparators(path));
-        }
-        OpenCenteredMessage(this, message, MessageType::Warning, QMessageBox::Ok,
-                            [](ModalResult) {});
-        return;
-    }
-    const QString text = QString::fromStdString(*link);
-    QGuiApplication::clipboard()->setText(withResult ? ResultText(game, text) : text);
+    CopyRecordLink(this, QDir(recordFolder_).filePath(QString::fromStdString(record)), linkSite_,
+                   result);
 }
 
 QString ResultText(const HighScore& game, const QString& link) {
@@ -355,12 +390,12 @@ QString ResultText(const HighScore& game, const QString& link) {
 }
 
 void HighScoreWindow::RequestReplay() {
-    const int row = table_->currentRow();
-    if (!HasRecord(row)) {
+    const std::string record = ChosenRecord();
+    if (record.empty()) {
         return;
     }
     const int speeds[] = {1, 2, 4};
-    emit replayRequested(QString::fromStdString(rows_[static_cast<size_t>(row)].score.record),
+    emit replayRequested(QString::fromStdString(record),
                          speeds[std::max(0, speed_->currentIndex())]);
     close();
 }

@@ -1,4 +1,5 @@
-// HighScoreWindow, "ハイスコア": the ten best games with their counters, and the replay of one.
+// HighScoreWindow, "ハイスコア": the ten best games with their counters, the daily games in a tab
+// of their own, and the replay of one.
 #pragma once
 
 #include <QDialog>
@@ -10,16 +11,19 @@
 #include <string>
 #include <vector>
 
+#include "records/daily_results.h"
 #include "records/high_scores.h"
 
 class QAction;
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 namespace tumbix {
 
+class DailyView;
 class GifExportJob;
 
 class HighScoreWindow : public QDialog {
@@ -36,7 +40,15 @@ class HighScoreWindow : public QDialog {
     // Shows the table anew: after a game that entered it, marked is its rank.
     void SetRows(std::vector<Row> rows, std::optional<size_t> marked);
 
+    // The daily games' tab: the days played, and the streak as it stands on `today`.
+    void SetDaily(const DailyResults& results, DayNumber today);
+    // Back from the replay of `record`: a day's result that has no row in the table is chosen
+    // in its own tab.
+    void ChooseReplayed(const QString& record);
+
     QTableWidget* table() const { return table_; }
+    QTabWidget* tabs() const { return tabs_; }
+    DailyView* dailyView() const { return daily_; }
     QPushButton* replayButton() const { return replay_; }
     QComboBox* speedChoice() const { return speed_; }
     QPushButton* exportButton() const { return export_; }
@@ -58,9 +70,10 @@ class HighScoreWindow : public QDialog {
 
     // The page that copied links open (ADDRESS#r=...).
     void SetLinkSite(const QString& site) { linkSite_ = site; }
-    // The table's own menu (and its keys, Ctrl+C and Ctrl+Shift+C): the chosen row's game as a
-    // link, or as a short result with the link, put on the clipboard. A record too long for a
-    // link is put there as its file instead, and a message box says why.
+    // The tables' own menu (and their keys, Ctrl+C and Ctrl+Shift+C): the chosen row's game (a
+    // day's result in the daily tab) as a link, or as a short result with the link, put on the
+    // clipboard. A record too long for a link is put there as its file instead, and a message
+    // box says why.
     QAction* copyLinkAction() const { return copyLink_; }
     QAction* copyResultAction() const { return copyResult_; }
 
@@ -80,6 +93,12 @@ class HighScoreWindow : public QDialog {
     void RequestReplay();
     // Whether the row is one with a record to replay and export.
     bool HasRecord(int row) const;
+    bool DailyShown() const;
+    // The record of the game chosen in the tab shown; empty when it has none.
+    std::string ChosenRecord() const;
+    // 再生, 書き出し... and the copies are offered for a chosen game with a record.
+    void OfferChosen();
+    void AddDailyTab();
     void AddExportButton(QHBoxLayout* buttons);
     void ExportChosen();
     void ExportEnded(int status, const QString& message, const QString& path);
@@ -88,6 +107,8 @@ class HighScoreWindow : public QDialog {
 
     std::vector<Row> rows_;
     QTableWidget* table_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
+    DailyView* daily_ = nullptr;
     QComboBox* speed_ = nullptr;
     QPushButton* replay_ = nullptr;
     QPushButton* export_ = nullptr;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/dialogs/high_score_window.h"
+#include "app/dialogs/record_clipboard.h"
 #include "app/dialogs/record_verification.h"
 #include "app/window/main_window.h"
 #include "app/window/window_title.h"
@@ -73,8 +74,9 @@ void MainWindow::ShowGameOver() {
     const std::string_view text = LoadStr(kStrGameOver);
     QString notice = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // A daily game's end says what it counts for: the day's result is the first one only.
-    if (const std::optional<DailyStanding> standing =
-            StandingOfEndingGame(records_.Store().LoadDailyResults(), session_)) {
+    const std::optional<DailyStanding> standing =
+        StandingOfEndingGame(records_.Store().LoadDailyResults(), session_);
+    if (standing) {
         notice +=
             QStringLiteral("\n\n") + (*standing == DailyStanding::Result
                                           ? tr("今日のゲームの結果になりました")
@@ -82,6 +84,9 @@ void MainWindow::ShowGameOver() {
     }
     notice_ = OpenCenteredMessage(this, notice, MessageType::Custom, QMessageBox::Ok,
                                   [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });
+    if (standing && !RecordPath().isEmpty()) {
+        OfferRecordCopies(notice_, RecordPath(), QString::fromStdString(linkSite_));
+    }
     // The drop key that ended the game, held or pressed once more, must not close the notice
     // before it is seen.
     IgnoreHastyKeys(notice_, kNoticeKeyGuard);
@@ -208,6 +213,7 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
     HighScoreWindow* window = highScores_;
     window->SetExportSource(records_.Store().GamesFolder(), comfort_.zoom);
     window->SetLinkSite(QString::fromStdString(linkSite_));
+    window->SetDaily(records_.Store().LoadDailyResults(), NowTime().utcDay);
     VerifyInBackground(window, records_.Store(), std::move(scores),
                        [window](size_t row, bool verified) { window->SetVerified(row, verified); });
     highScores_->show();
@@ -317,6 +323,7 @@ void MainWindow::LeaveReplay(bool complete) {
     // row there, and its player came for that game alone.
     if (!replayRecord_.isEmpty()) {
         ShowHighScores(records_.RowOf(replayRecord_));
+        highScores_->ChooseReplayed(replayRecord_);
     }
 }
 

@@ -1,0 +1,40 @@
+// DailyView, the high-score window's 今日のゲーム tab: each day played with its result and best
+// practice, the newest first, and the streak of days.
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+#include "records/daily_results.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace tumbix {
+
+class DailyView : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DailyView(QWidget* parent);
+
+    // Shows the days anew, the newest chosen, and the streak as it stands on `today`.
+    void SetDays(const DailyResults& results, DayNumber today);
+    // The day of the chosen row, if a row is chosen.
+    const DailyDay* ChosenDay() const;
+    // Chooses the day whose result is kept in `record`; whether one is.
+    bool ChooseResult(const std::string& record);
+
+    QTableWidget* table() const { return table_; }
+    QLabel* streakLabel() const { return streak_; }
+
+  private:
+    void Fill();
+    void FitColumns();
+
+    std::vector<DailyDay> days_;
+    int64_t streakDays_ = 0;
+    QTableWidget* table_ = nullptr;
+    QLabel* streak_ = nullptr;
+};
+
+}  // namespace tumbix
