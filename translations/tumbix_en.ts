@@ -40,6 +40,37 @@
     </message>
 </context>
 <context>
+    <name>tumbix::DailyView</name>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>最長連鎖</source>
+        <translation>Longest chain</translation>
+    </message>
+    <message>
+        <source>練習の最高得点</source>
+        <translation>Best practice</translation>
+    </message>
+    <message>
+        <source>その最長連鎖</source>
+        <translation>Its longest chain</translation>
+    </message>
+    <message>
+        <source>練習回数</source>
+        <translation>Practice games</translation>
+    </message>
+    <message>
+        <source>連続 %1 日</source>
+        <translation>Days in a row: %1</translation>
+    </message>
+</context>
+<context>
     <name>tumbix::HelpWindow</name>
     <message>
         <source>Tumbix ヘルプ</source>
@@ -185,6 +216,18 @@
 得点 %2  最長連鎖 %3
 %4</source>
         <translation>Tumbix %1
+Score %2  Longest chain %3
+%4</translation>
+    </message>
+    <message>
+        <source>今日のゲーム</source>
+        <translation>Daily game</translation>
+    </message>
+    <message>
+        <source>Tumbix daily %1
+得点 %2  最長連鎖 %3
+%4</source>
+        <translation>Tumbix daily %1
 Score %2  Longest chain %3
 %4</translation>
     </message>

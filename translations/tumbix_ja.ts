@@ -36,6 +36,37 @@
     </message>
 </context>
 <context>
+    <name>tumbix::DailyView</name>
+    <message>
+        <source>日付</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最長連鎖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>練習の最高得点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>その最長連鎖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>練習回数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連続 %1 日</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tumbix::HelpWindow</name>
     <message>
         <source>Tumbix ヘルプ</source>
@@ -174,6 +205,16 @@
     </message>
     <message>
         <source>Tumbix %1
+得点 %2  最長連鎖 %3
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲーム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbix daily %1
 得点 %2  最長連鎖 %3
 %4</source>
         <translation type="unfinished"></translation>
