@@ -51,19 +51,23 @@
     </message>
     <message>
         <source>最長連鎖</source>
-        <translation>Longest chain</translation>
+        <translation>Longest
+chain</translation>
     </message>
     <message>
         <source>練習の最高得点</source>
-        <translation>Best practice</translation>
+        <translation>Best
+practice</translation>
     </message>
     <message>
         <source>その最長連鎖</source>
-        <translation>Its longest chain</translation>
+        <translation>Its longest
+chain</translation>
     </message>
     <message>
         <source>練習回数</source>
-        <translation>Practice games</translation>
+        <translation>Practice
+games</translation>
     </message>
     <message>
         <source>連続 %1 日</source>

@@ -24,6 +24,9 @@ class DailyView : public QWidget {
     // Chooses the day whose result is kept in `record`; whether one is.
     bool ChooseResult(const std::string& record);
 
+    // No bigger than it must be: the high-score table sizes the tabs, and the days fill them.
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
     QTableWidget* table() const { return table_; }
     QLabel* streakLabel() const { return streak_; }
 
