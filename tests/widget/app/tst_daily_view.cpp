@@ -115,6 +115,7 @@ class TestDailyView : public QObject {
     void theStreakIsTheResultsOnTheDay_data();
     void theStreakIsTheResultsOnTheDay();
     void onlyAResultWithARecordIsReplayedAndCopied();
+    void tabGoesFromTheTableToTheButtonsAsBefore();
     void theWindowReadsTheResultsAndComesBackToTheReplayedDay();
     void theDailyNoticeCopiesTheGameItEnds();
 
@@ -219,6 +220,24 @@ void TestDailyView::onlyAResultWithARecordIsReplayedAndCopied() {
     QCOMPARE(replay.size(), 1);
     QCOMPARE(replay[0][0].toString(), QString("day15.tsim"));
     QCOMPARE(replay[0][1].toInt(), 4);
+}
+
+// The tabs come after the buttons: a player (and the export's end-to-end test) reaches
+// 書き出し... from the table with three Tabs.
+void TestDailyView::tabGoesFromTheTableToTheButtonsAsBefore() {
+    HighScore row;
+    row.record = "a.tsim";
+    HighScoreWindow window({{row, false}}, std::nullopt, nullptr);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCOMPARE(QApplication::focusWidget(), window.table());
+    for (QWidget* next :
+         {static_cast<QWidget*>(window.speedChoice()), static_cast<QWidget*>(window.replayButton()),
+          static_cast<QWidget*>(window.exportButton())}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
 }
 
 // MainWindow reads daily.txt as it opens the table; back from the replay of a day's result,
