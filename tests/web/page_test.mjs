@@ -317,6 +317,12 @@ async function dailyGames(date) {
   check(shared.result.split("\n")[0] === "Tumbix 今日のゲーム " + date &&
     shared.result.includes(String(Number(score))) && shared.result.endsWith("\n" + shared.link),
     "Copy result carries the day, the score and the link", shared.result.slice(0, 120));
+  if (browserName === "chromium") {
+    const clipboard = await dp.evaluate(() => navigator.clipboard.readText()).catch((e) => String(e));
+    check(clipboard === shared.result &&
+      await dp.evaluate(() => document.getElementById("daily-note").textContent) === "結果をコピーしました",
+      "Copy result puts the text on the clipboard and says so", clipboard.slice(0, 80));
+  }
   await dp.click("#scores-close");
   await ready(shared.link);
   const replaying = await dp.waitForFunction(() => document.body.dataset.state === "replay",

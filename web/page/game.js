@@ -565,6 +565,7 @@
   // of the day), the best of the practice games after it, and the streak of days.
   function showDaily(marked) {
     const view = JSON.parse(withText(dailyResults(), (d) => text("daily_view", d, Date.now())));
+    $("daily-note").textContent = "";
     const streak = $("daily-streak");
     streak.textContent = T1("連続 %1 日", view.streak);
     streak.dataset.streak = view.streak;
@@ -594,8 +595,9 @@
         b.type = "button";
         b.textContent = T(label);
         b.dataset.copy = withResult ? "result" : "link";
-        b.onclick = () => copyShared(b, record, withResult && ((link) => [T1("Tumbix 今日のゲーム %1", day.date),
-          T("得点") + " " + r.score + "  " + T("最長連鎖") + " " + r.chain, link].join("\n")));
+        const resultOf = withResult && ((link) => [T1("Tumbix 今日のゲーム %1", day.date),
+          T("得点") + " " + r.score + "  " + T("最長連鎖") + " " + r.chain, link].join("\n"));
+        b.onclick = () => copyShared(b, record, resultOf, $("daily-note"));
         return b;
       };
       actions.append(replayButton(r.record, record), " ", copy("リンクをコピー", false), " ",
@@ -688,17 +690,18 @@
   }
   window.addEventListener("hashchange", () => { openLink(); });
   // Copy link, or Copy result when resultOf makes the text around the link: the button keeps
-  // what it put on the clipboard.
-  async function copyShared(button, record, resultOf) {
+  // what it put on the clipboard, and `note` says what came of it (a link too long is refused
+  // there with the reason, beside the record's Save).
+  async function copyShared(button, record, resultOf, note = $("status")) {
     try {
       const link = await linkOf(record);
       button.dataset.link = link;
       const copied = resultOf ? resultOf(link) : link;
       if (resultOf) button.dataset.result = copied;
       await navigator.clipboard.writeText(copied);
-      $("status").textContent = T(resultOf ? "結果をコピーしました" : "リンクをコピーしました");
+      note.textContent = T(resultOf ? "結果をコピーしました" : "リンクをコピーしました");
     } catch (e) {
-      $("status").textContent = T("リンクをコピーできません") + ": " + e.message;
+      note.textContent = T("リンクをコピーできません") + ": " + e.message;
     }
   }
   $("copy-link").onclick = () => copyShared($("copy-link"), shownRecord, null);
