@@ -304,6 +304,11 @@ async function dailyGames(date) {
       ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
   }
   const row = `#daily-table tr[data-date="${date}"]`;
+  if (!await dp.$(`${row} [data-copy="link"]`)) {
+    check(false, "the daily view offers the day's result to share");
+    await dp.close();
+    return;
+  }
   await dp.click(`${row} [data-copy="link"]`);
   await dp.click(`${row} [data-copy="result"]`);
   await dp.waitForFunction((r) => document.querySelector(r + ' [data-copy="result"]').dataset.result,
