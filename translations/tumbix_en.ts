@@ -71,7 +71,7 @@ games</translation>
     </message>
     <message>
         <source>連続 %1 日</source>
-        <translation>Days in a row: %1</translation>
+        <translation>Streak: %1 days</translation>
     </message>
 </context>
 <context>
@@ -228,7 +228,7 @@ Score %2  Longest chain %3
         <translation>Daily game</translation>
     </message>
     <message>
-        <source>Tumbix daily %1
+        <source>Tumbix 今日のゲーム %1
 得点 %2  最長連鎖 %3
 %4</source>
         <translation>Tumbix daily %1

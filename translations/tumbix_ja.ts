@@ -214,7 +214,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Tumbix daily %1
+        <source>Tumbix 今日のゲーム %1
 得点 %2  最長連鎖 %3
 %4</source>
         <translation type="unfinished"></translation>

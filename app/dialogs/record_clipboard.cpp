@@ -57,7 +57,7 @@ void CopyRecordLink(QWidget* parent, const QString& path, const QString& site,
 QString DailyResultText(const std::string& day, int64_t score, int64_t longestChain,
                         const QString& link) {
     return QCoreApplication::translate("tumbix::HighScoreWindow",
-                                       "Tumbix daily %1\n得点 %2  最長連鎖 %3\n%4")
+                                       "Tumbix 今日のゲーム %1\n得点 %2  最長連鎖 %3\n%4")
         .arg(QString::fromStdString(day))
         .arg(score)
         .arg(longestChain)

@@ -22,7 +22,8 @@ using ResultOfRecord = std::function<QString(std::string_view record, const QStr
 void CopyRecordLink(QWidget* parent, const QString& path, const QString& site,
                     const ResultOfRecord& result = {});
 
-// Copy result's text for a daily game of `day` ("YYYY-MM-DD"), in the UI's language.
+// Copy result's text for a daily game of `day` ("YYYY-MM-DD"), in the UI's language, as the
+// page words it.
 QString DailyResultText(const std::string& day, int64_t score, int64_t longestChain,
                         const QString& link);
 

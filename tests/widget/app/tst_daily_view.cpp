@@ -204,7 +204,7 @@ void TestDailyView::onlyAResultWithARecordIsReplayedAndCopied() {
     QGuiApplication::clipboard()->clear();
     window.copyResultAction()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(),
-             "Tumbix daily 2026-12-18\n得点 5  最長連鎖 2\n" + link);
+             "Tumbix 今日のゲーム 2026-12-18\n得点 5  最長連鎖 2\n" + link);
 
     // The day without a record copies nothing, even by its key.
     days->setCurrentCell(1, 0);
@@ -324,7 +324,7 @@ void TestDailyView::theDailyNoticeCopiesTheGameItEnds() {
         const QString link = QString::fromStdString(
             *MakeRecordLink("https://games.example/tumbix/", record.toStdString(), nullptr));
         QCOMPARE(QGuiApplication::clipboard()->text(),
-                 copy.result ? QString("Tumbix daily %1\n得点 %2  最長連鎖 %3\n%4")
+                 copy.result ? QString("Tumbix 今日のゲーム %1\n得点 %2  最長連鎖 %3\n%4")
                                    .arg(today)
                                    .arg(score)
                                    .arg(chain)
