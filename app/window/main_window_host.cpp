@@ -119,9 +119,9 @@ void MainWindow::RunModal(const std::function<void()>& show) {
 
 void MainWindow::RunCommand(int command) {
     if (command == kTaskChooseVolume) {
-        ChooseVolume();
+        settingsMenu_->ChooseVolume();
     } else if (command == kTaskBindKeys) {
-        ChooseBindings();
+        settingsMenu_->ChooseBindings();
     } else if (command == kTaskRepaint) {
         FormPaint();
     } else {
