@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "core/daily.h"
+
 namespace tumbix {
 
 namespace {
@@ -63,6 +65,12 @@ StepStatus Apply(Game& game, const GameEvent& event) {
         case Kind::Deactivate:
             game.AppOnDeactivate();
             break;
+        case Kind::Daily:
+            // Only a new game: Start's resuming of a paused one is not the daily game's.
+            if (game.State() == GameState::Idle) {
+                return game.GameGameClick();
+            }
+            break;
     }
     return StepStatus::Done();
 }
@@ -78,6 +86,8 @@ std::string ScriptLine(const GameEvent& event) {
             return "syscmd " + std::to_string(event.code);
         case Kind::BoundKey:
             return "bound " + std::to_string(event.code);
+        case Kind::Daily:
+            return "daily " + DayText(event.code);
         default:
             break;
     }

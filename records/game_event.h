@@ -23,11 +23,12 @@ struct GameEvent {
         Stop,
         Pause,
         Activate,
-        Deactivate
+        Deactivate,
+        Daily,  // Start of the daily game of the day numbered code, from Idle only
     };
     Kind kind = Kind::Tick;
-    int32_t code = 0;  // the virtual key, the joystick's buttons, the command id or the bound
-                       // key's action code
+    int32_t code = 0;  // the virtual key, the joystick's buttons, the command id, the bound
+                       // key's action code or the daily game's day
     uint16_t x = 0;    // joystick position
     uint16_t y = 0;
 

@@ -6,10 +6,12 @@
 namespace tumbix {
 
 void GameRecorder::Begin(const Game& game, const std::string& programVersion,
-                         const std::string& startedAt, const std::string& bindings) {
+                         const std::string& startedAt, const std::string& bindings,
+                         const std::string& daily) {
     writer_ = RecordWriter();
     RecordStart start;
     start.bindings = bindings;
+    start.daily = daily;
     start.programVersion = programVersion;
     start.startedAt = startedAt;
     start.settings = game.settings();
@@ -22,10 +24,11 @@ void GameRecorder::Begin(const Game& game, const std::string& programVersion,
 }
 
 bool GameRecorder::Handled(const Game& game, const GameEvent& event, std::optional<uint32_t> clock,
-                           int64_t msSincePrevious) {
+                           int64_t msSincePrevious, const std::vector<uint32_t>& dailyClocks) {
     if (!recording_) {
         return false;
     }
+    writer_.DailyClocks(dailyClocks);
     writer_.Event(event, clock, msSincePrevious);
     longestChain_ = std::max(longestChain_, game.counters().Value(Counter::Rensa));
     if (game.LandingCount() == landings_) {

@@ -78,7 +78,8 @@ std::optional<HighScore> RowOf(std::string_view line, std::string* why) {
         *why = "the date is not YYYY-MM-DD HH:MM:SS";
         return std::nullopt;
     }
-    if (!RecordNameIsPlain(f[8])) {
+    // An empty record: a game whose record could not be kept, entered without a replay.
+    if (!f[8].empty() && !RecordNameIsPlain(f[8])) {
         *why = "the record is not a plain file name";
         return std::nullopt;
     }

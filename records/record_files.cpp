@@ -14,10 +14,12 @@ std::string RecordName(std::string_view started, int n) {
 }
 
 std::vector<std::string> RecordsToDrop(std::vector<std::string> names,
-                                       const std::vector<HighScore>& table, size_t keep) {
-    const auto named = [&table](const std::string& name) {
+                                       const std::vector<HighScore>& table, size_t keep,
+                                       const std::vector<std::string>& alsoKept) {
+    const auto named = [&table, &alsoKept](const std::string& name) {
         return std::any_of(table.begin(), table.end(),
-                           [&name](const HighScore& row) { return row.record == name; });
+                           [&name](const HighScore& row) { return row.record == name; }) ||
+               std::find(alsoKept.begin(), alsoKept.end(), name) != alsoKept.end();
     };
     names.erase(std::remove_if(names.begin(), names.end(), named), names.end());
     names.resize(names.size() > keep ? names.size() - keep : 0);

@@ -19,11 +19,12 @@ inline constexpr size_t kRecordsKept = 50;
 // "YYYY-MM-DD_HH-MM-SS-n.tsim". Names so made sort in the order the games started.
 std::string RecordName(std::string_view started, int n = 1);
 
-// Of the records `names`, oldest first, those to remove: all but the ones the table names and
-// the newest `keep` others, oldest first. The names RecordName makes are oldest first in name
-// order.
+// Of the records `names`, oldest first, those to remove: all but the ones the table or
+// `alsoKept` (the daily results') names and the newest `keep` others, oldest first. The names
+// RecordName makes are oldest first in name order.
 std::vector<std::string> RecordsToDrop(std::vector<std::string> names,
                                        const std::vector<HighScore>& table,
-                                       size_t keep = kRecordsKept);
+                                       size_t keep = kRecordsKept,
+                                       const std::vector<std::string>& alsoKept = {});
 
 }  // namespace tumbix

@@ -54,6 +54,8 @@ void TakeLine(RecordHeader& header, std::string_view key, std::string_view value
         header.ended = std::string(value);
     } else if (key == "bindings") {
         header.bindings = std::string(value);
+    } else if (key == "daily") {
+        header.daily = std::string(value);
     }
 }
 

@@ -19,6 +19,7 @@ struct RecordHeader {
     std::optional<int64_t> longestChain;
     std::string ended;      // "game over", "stop" or "exit"; empty when the end was never written
     std::string bindings;   // the player's own keys in force ("Left=A Pause=Q"); empty for none
+    std::string daily;      // the day of a daily game as stated ("2026-12-18"); empty for others
     std::string startedAt;  // "YYYY-MM-DD HH:MM:SS" from the "# started" line; empty if none
     std::string firstLineVersion;  // what an older record's first line names
 

@@ -22,6 +22,7 @@ namespace tumbix {
 namespace {
 
 constexpr const char* kTableFile = "highscores.txt";
+constexpr const char* kDailyFile = "daily.txt";
 // Larger than any table the program writes; a bigger file is not one of ours.
 constexpr size_t kMaxTableBytes = 1 << 20;
 
@@ -116,7 +117,41 @@ bool RecordStore::SaveHighScores(const std::vector<HighScore>& rows, std::string
                        FormatHighScores(rows), false, why);
 }
 
-void RecordStore::Prune(const std::vector<HighScore>& table, size_t keep) const {
+DailyResults RecordStore::LoadDailyResults() const {
+    if (!Usable()) {
+        return {};
+    }
+    const QString path = folder_ + QLatin1Char('/') + QLatin1String(kDailyFile);
+    std::string why;
+    const std::optional<BoundedRead> text =
+        ReadBoundedFile(Native(path), kMaxTableBytes, false, &why);
+    if (!text) {
+        if (QFile::exists(path) || QFileInfo(path).isSymLink()) {
+            std::fprintf(stderr, "tumbix: %s: %s (no daily results read)\n", qPrintable(path),
+                         why.c_str());
+        }
+        return {};
+    }
+    DailyResultsFile file = ParseDailyResults(text->bytes);
+    for (const std::string& skipped : file.skipped) {
+        std::fprintf(stderr, "tumbix: %s: %s (left out)\n", qPrintable(path), skipped.c_str());
+    }
+    return std::move(file.results);
+}
+
+bool RecordStore::SaveDailyResults(const DailyResults& results, std::string* why) const {
+    if (!Usable() || !QDir().mkpath(folder_)) {
+        if (why != nullptr) {
+            *why = "no data folder";
+        }
+        return false;
+    }
+    return ReplaceFile(Native(folder_ + QLatin1Char('/') + QLatin1String(kDailyFile)),
+                       FormatDailyResults(results), false, why);
+}
+
+void RecordStore::Prune(const std::vector<HighScore>& table, size_t keep,
+                        const std::vector<std::string>& alsoKept) const {
     if (!Usable() || !IsOwnFolder(GamesFolder())) {
         return;
     }
@@ -127,7 +162,7 @@ void RecordStore::Prune(const std::vector<HighScore>& table, size_t keep) const 
          games.entryList({QStringLiteral("*.tsim")}, QDir::Files, QDir::Name)) {
         names.push_back(name.toStdString());
     }
-    for (const std::string& name : RecordsToDrop(std::move(names), table, keep)) {
+    for (const std::string& name : RecordsToDrop(std::move(names), table, keep, alsoKept)) {
         games.remove(QString::fromStdString(name));
     }
 }

@@ -1,5 +1,6 @@
 // Where the game records and the high-score table are kept: the per-user data folder, with
-// the records in its games/ folder and the table in highscores.txt, written atomically. Every
+// the records in its games/ folder, the table in highscores.txt and the daily games' results in
+// daily.txt, written atomically. Every
 // file here is read as ReadBoundedFile reads (regular files only, never waited on, bounded),
 // new records are made exclusively and never through a link, and the table is replaced, never
 // written through a link.
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "records/daily_results.h"
 #include "records/high_scores.h"
 #include "records/record_files.h"
 
@@ -47,9 +49,14 @@ class RecordStore {
     // not be written: then the file is as it was.
     bool SaveHighScores(const std::vector<HighScore>& rows, std::string* why = nullptr) const;
 
-    // Keeps the records the table names and the newest `keep` others; removes the rest. A games
-    // folder that is a link is left alone.
-    void Prune(const std::vector<HighScore>& table, size_t keep = kRecordsKept) const;
+    // The daily games' results (daily.txt beside the table), read and replaced as the table is.
+    DailyResults LoadDailyResults() const;
+    bool SaveDailyResults(const DailyResults& results, std::string* why = nullptr) const;
+
+    // Keeps the records the table names, those in `alsoKept` (the daily results') and the
+    // newest `keep` others; removes the rest. A games folder that is a link is left alone.
+    void Prune(const std::vector<HighScore>& table, size_t keep = kRecordsKept,
+               const std::vector<std::string>& alsoKept = {}) const;
 
   private:
     QString folder_;

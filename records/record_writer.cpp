@@ -42,6 +42,9 @@ void RecordWriter::Begin(const RecordStart& start) {
     if (!start.bindings.empty()) {
         Line(HeaderLine("bindings", start.bindings));
     }
+    if (!start.daily.empty()) {
+        Line(HeaderLine("daily", start.daily));
+    }
     for (const StoredOption& option : StoredOptions()) {
         if (option.type == OptionType::Text || option.field == "SizeX" || option.field == "SizeY") {
             continue;  // the sounds do not shape play; the size has its own line
@@ -93,6 +96,17 @@ void RecordWriter::Event(const GameEvent& event, std::optional<uint32_t> clock,
         return;
     }
     Line(ScriptLine(event) + Delay(msSincePrevious));
+}
+
+void RecordWriter::DailyClocks(const std::vector<uint32_t>& values) {
+    if (values.empty()) {
+        return;
+    }
+    FlushTicks();
+    for (const uint32_t value : values) {
+        Line("clock " + std::to_string(value));
+    }
+    clock_ = values.back();
 }
 
 void RecordWriter::Checkpoint(const Counters& counters) {

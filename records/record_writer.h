@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/board.h"
 #include "core/counters.h"
@@ -26,6 +27,8 @@ struct RecordStart {
     // The player's own keys in force ("Left=A Pause=Q"), told in the header; the record's
     // lines hold what they did (bound keys as "bound CODE"), so a replay does not need them.
     std::string bindings;
+    // The day of a daily game ("2026-12-18"), told in the header; empty for any other game.
+    std::string daily;
 };
 
 // Builds the text of one record. The lines come out through TakeText, to be appended to the
@@ -39,6 +42,9 @@ class RecordWriter {
     // An event the game has handled. clock: the time its step read, if it read one.
     // msSincePrevious: how long after the previous event it came, for a replay's pace.
     void Event(const GameEvent& event, std::optional<uint32_t> clock, int64_t msSincePrevious);
+    // The clock values a daily game's event read, one line each, in the order read: unlike
+    // another game's, every read of a daily game takes a value of its own.
+    void DailyClocks(const std::vector<uint32_t>& values);
     // The counters after a landing, for a replay to be checked against where the record ends.
     void Checkpoint(const Counters& counters);
     // How the game ended, the final counters and longest chain as comments, then the final

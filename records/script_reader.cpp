@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/board.h"
+#include "core/daily.h"
 #include "core/decimal.h"
 
 namespace tumbix {
@@ -194,6 +195,16 @@ ScriptCommand Command(const Words& w) {
                    : name == "bound" ? GameEvent::Kind::BoundKey
                                      : GameEvent::Kind::SysCommand,
                    Number(w[1])};
+        return c;
+    }
+    if (name == "daily") {
+        ExpectWords(w, 2);
+        const std::optional<DayNumber> day = ParseDay(w[1]);
+        if (!day) {
+            Malformed("expected a date YYYY-MM-DD, got " + QuotedWord(w[1]));
+        }
+        ScriptCommand c = Of(Kind::Event);
+        c.event = {GameEvent::Kind::Daily, static_cast<int32_t>(*day)};
         return c;
     }
     if (name == "joy") {

@@ -18,11 +18,14 @@ void StartHeadless(Session& session) {
     session.ResetBoard();
 }
 
-void RunToRest(Session& session, Wake wake, Now& now,
-               const std::function<void(const Wake&)>& seen) {
+void RunToRest(Session& session, Wake wake, Now& now, const std::function<void(const Wake&)>& seen,
+               const StopAsked& stopAsked) {
     for (;;) {
         if (seen) {
             seen(wake);
+        }
+        if (stopAsked && stopAsked()) {
+            return;
         }
         switch (wake.kind) {
             case Wake::Kind::Nothing:
@@ -38,11 +41,11 @@ void RunToRest(Session& session, Wake wake, Now& now,
     }
 }
 
-void ReplayToEnd(Session& session, ReplayScript script) {
+void ReplayToEnd(Session& session, ReplayScript script, const StopAsked& stopAsked) {
     Now now;
     const Wake wake = session.StartReplay(std::move(script), 1, now);
     if (session.Replaying()) {
-        RunToRest(session, wake, now);
+        RunToRest(session, wake, now, {}, stopAsked);
     }
 }
 

@@ -34,12 +34,15 @@ void StartHeadless(Session& session);
 // Carries the session through what it waits for, at once and in a time of its own: each
 // After is over as soon as it is named (now moves on by it), the notice closes as it opens.
 // seen, when given, looks at each Wake before it is carried out, the last (Nothing) included.
-// Returns once the session waits for nothing.
+// Returns once the session waits for nothing, or before a Wake is carried out when stopAsked
+// (when given) answers true: a long replay that nobody waits for any more ends there.
+using StopAsked = std::function<bool()>;
 void RunToRest(Session& session, Wake wake, Now& now,
-               const std::function<void(const Wake&)>& seen = {});
+               const std::function<void(const Wake&)>& seen = {}, const StopAsked& stopAsked = {});
 
 // Replays a record to its end at once, without its pauses, sounds or pace, and leaves the
-// game where the record ends (the replay is over, its final position still held).
-void ReplayToEnd(Session& session, ReplayScript script);
+// game where the record ends (the replay is over, its final position still held); or where it
+// stood when stopAsked answered true.
+void ReplayToEnd(Session& session, ReplayScript script, const StopAsked& stopAsked = {});
 
 }  // namespace tumbix

@@ -1,6 +1,8 @@
 // The menu's commands and what each does in the session's state.
 #include "session/menu_rule.h"
 
+#include <algorithm>
+
 namespace tumbix {
 
 MenuEffect EffectOf(MenuCommand command, const Session& session) {
@@ -23,6 +25,9 @@ MenuEffect EffectOf(MenuCommand command, const Session& session) {
         case MenuCommand::Start:
         case MenuCommand::Stop:
             return MenuEffect::GameEvent;
+        case MenuCommand::Daily:
+            // Only a new game: a paused one is resumed by Start, never turned into the day's.
+            return idle ? MenuEffect::GameEvent : MenuEffect::None;
         case MenuCommand::Pause:
             // Without a game Pause changes nothing in the rules, but a Pause held through the
             // step that ended the game still reaches them, as every command does (the step's
@@ -52,11 +57,18 @@ MenuOutcome RunMenuCommand(Session& session, MenuCommand command, Now now) {
     outcome.effect = EffectOf(command, session);
     switch (outcome.effect) {
         case MenuEffect::GameEvent: {
+            outcome.startsGame = (command == MenuCommand::Start || command == MenuCommand::Daily) &&
+                                 session.game().State() == GameState::Idle;
+            if (command == MenuCommand::Daily) {
+                // A clock set outside the days a record can name plays the nearest one.
+                const DayNumber day = std::clamp(now.utcDay, kFirstDay, kLastDay);
+                outcome.wake =
+                    session.Apply({GameEvent::Kind::Daily, static_cast<int32_t>(day)}, now);
+                break;
+            }
             const GameEvent::Kind kind = command == MenuCommand::Start  ? GameEvent::Kind::Start
                                          : command == MenuCommand::Stop ? GameEvent::Kind::Stop
                                                                         : GameEvent::Kind::Pause;
-            outcome.startsGame =
-                command == MenuCommand::Start && session.game().State() == GameState::Idle;
             outcome.wake = session.Apply(GameEvent::Of(kind), now);
             break;
         }

@@ -9,11 +9,12 @@
 namespace tumbix {
 
 // The commands of the game menu (開始, 停止, 一時停止, ハイスコア, 終了) and of the others, in the
-// order front ends number them.
-enum class MenuCommand { Start, Stop, Pause, HighScores, Exit, Settings, Help, About };
+// order front ends number them; 今日のゲーム (the daily game) came later and is numbered last.
+enum class MenuCommand { Start, Stop, Pause, HighScores, Exit, Settings, Help, About, Daily };
 inline constexpr std::array kMenuCommands = {
-    MenuCommand::Start, MenuCommand::Stop,     MenuCommand::Pause, MenuCommand::HighScores,
-    MenuCommand::Exit,  MenuCommand::Settings, MenuCommand::Help,  MenuCommand::About};
+    MenuCommand::Start,      MenuCommand::Stop,  MenuCommand::Pause,
+    MenuCommand::HighScores, MenuCommand::Exit,  MenuCommand::Settings,
+    MenuCommand::Help,       MenuCommand::About, MenuCommand::Daily};
 
 // What a command does now.
 enum class MenuEffect {
@@ -38,11 +39,12 @@ bool Offered(MenuCommand command, const Session& session);
 struct MenuOutcome {
     MenuEffect effect = MenuEffect::None;
     Wake wake;                // what the session waits for afterwards
-    bool startsGame = false;  // Start began a new game from Idle (not a resume)
+    bool startsGame = false;  // Start or Daily began a new game from Idle (not a resume)
 };
 
 // Runs a command that the session handed back or the player gave while no step waits: the
 // session's part is done here; the front end closes or opens its dialog as the outcome says.
+// Daily starts the daily game of now's UTC day.
 MenuOutcome RunMenuCommand(Session& session, MenuCommand command, Now now);
 
 }  // namespace tumbix

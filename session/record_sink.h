@@ -27,6 +27,9 @@ class RecordSink {
     virtual std::string LocalTime() = 0;
     // The record is complete: the game ended as how says ("game over", "stop", "exit").
     virtual void Close(const GameSummary& summary, std::string_view how) = 0;
+    // A game that could not be recorded (Open gave nothing) ended as how says ("game over",
+    // "stop"): its score counts all the same, without a record to replay.
+    virtual void EndUnrecorded(const GameSummary& /*summary*/, std::string_view /*how*/) {}
 };
 
 }  // namespace tumbix

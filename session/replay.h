@@ -39,6 +39,10 @@ class Replay {
     void Rewind(uint64_t landingCount);
     // Every event of the record has been taken.
     bool AtEnd() const { return ticksLeft_ == 0 && index_ >= script_.steps.size(); }
+    // How much of the record has been taken, from 0 to 1 (by its lines).
+    double Taken() const {
+        return script_.steps.empty() ? 1.0 : static_cast<double>(index_) / script_.steps.size();
+    }
     // The landings since the replay began, of the game's landingCount.
     int64_t Landing(uint64_t landingCount) const {
         return static_cast<int64_t>(landingCount - landingsAtStart_);

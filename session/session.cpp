@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "core/board_invariants.h"
 #include "core/counters.h"
@@ -98,9 +99,23 @@ void Session::Act(const Held& held, Now now) {
 }
 
 void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
-    const bool fromIdle = event.kind == GameEvent::Kind::Start && game_.State() == GameState::Idle;
+    const bool fromIdle =
+        (event.kind == GameEvent::Kind::Start || event.kind == GameEvent::Kind::Daily) &&
+        game_.State() == GameState::Idle;
     if (fromIdle) {
         outcome_ = {};
+    }
+    // Every read within one event's step sees the same time, so that the record can state
+    // the clock of the event with one line before it (a daily game's reads each state theirs).
+    eventClock_ = now.dayMs;
+    clockRead_ = false;
+    // The daily game's first read (the piece after next) belongs to its Start: it is made
+    // before the record begins, so that the record's first lines show the day's piece.
+    if (fromIdle) {
+        dailyDay_.reset();
+        if (event.kind == GameEvent::Kind::Daily) {
+            BeginDaily(event.code);
+        }
     }
     if (fromIdle && !replay_) {
         BeginRecord(now);
@@ -110,10 +125,6 @@ void Session::Deliver(const GameEvent& event, StepOrigin origin, Now now) {
     msSincePrevious_ = now.steadyMs - lastEventAt_;
     lastEventAt_ = now.steadyMs;
     handling_ = event;
-    // Every read within one event's step sees the same time, so that the record can state
-    // the clock of the event with one line before it.
-    eventClock_ = now.dayMs;
-    clockRead_ = false;
     const StepStatus status = tumbix::Apply(game_, event);
     if (clears) {
         view_.BoardCleared();
@@ -302,6 +313,11 @@ void Session::Close() {
     if (recorder_.Recording()) {
         EndRecord("exit");
     }
+    if (daily_) {
+        // Whatever reads the options at the end reads the player's own.
+        settings_ = daily_->players;
+        daily_.reset();
+    }
     closed_ = true;
     held_.clear();
     resumeAt_.reset();
@@ -334,26 +350,64 @@ void Session::EventHandled() {
     if (game_.State() == GameState::Idle && outcome_.ended.empty()) {
         outcome_.ended = event.kind == GameEvent::Kind::Stop ? "stop" : "game over";
     }
-    if (!recorder_.Recording()) {
-        return;
+    if (unrecorded_ && game_.State() == GameState::Idle) {
+        unrecorded_ = false;
+        sink_->EndUnrecorded(UnrecordedSummary(), outcome_.ended);
     }
-    const bool landed = recorder_.Handled(
-        game_, event, clockRead_ ? std::optional(eventClock_) : std::nullopt, msSincePrevious_);
-    WriteRecordText(landed);
-    if (game_.State() == GameState::Idle) {
-        EndRecord(event.kind == GameEvent::Kind::Stop ? "stop" : "game over");
+    // A stated clock the event did not read states nothing for the next one.
+    statedClocks_.clear();
+    const std::vector<uint32_t> dailyReads = std::exchange(dailyReads_, {});
+    if (recorder_.Recording()) {
+        const bool landed =
+            recorder_.Handled(game_, event, clockRead_ ? std::optional(eventClock_) : std::nullopt,
+                              msSincePrevious_, dailyReads);
+        WriteRecordText(landed);
+        if (game_.State() == GameState::Idle) {
+            EndRecord(event.kind == GameEvent::Kind::Stop ? "stop" : "game over");
+        }
+    }
+    EndDailyIfOver();
+}
+
+void Session::BeginDaily(DayNumber day) {
+    if (replay_) {
+        // A record's own lines set its options: the day's game has the standard ones.
+        if (const std::string differs = StandardOptionsDiffer(settings_);
+            !differs.empty() && dailyFault_.empty()) {
+            dailyFault_ = "the daily game's options are not the standard ones: " + differs;
+        }
+    }
+    daily_ = DailyPlay{day, 0, settings_};
+    dailyDay_ = day;
+    UseStandardOptions(settings_);
+    game_.RollPiece(game_.queue().afterNext);
+}
+
+void Session::EndFastEvent() {
+    statedClocks_.clear();
+    dailyReads_.clear();
+    EndDailyIfOver();
+}
+
+void Session::EndDailyIfOver() {
+    if (daily_ && game_.State() == GameState::Idle && !game_.InStep()) {
+        settings_ = daily_->players;
+        daily_.reset();
     }
 }
 
 void Session::BeginRecord(Now now) {
+    unrecorded_ = false;
     if (sink_ == nullptr) {
         return;
     }
     const std::optional<std::string> startedAt = sink_->Open();
     if (!startedAt) {
-        return;  // the game goes unrecorded
+        unrecorded_ = true;  // the game goes unrecorded, and its end is told all the same
+        return;
     }
-    recorder_.Begin(game_, TUMBIX_VERSION, *startedAt, sink_->Bindings());
+    recorder_.Begin(game_, TUMBIX_VERSION, *startedAt, sink_->Bindings(),
+                    daily_ ? DayText(daily_->day) : std::string());
     lastEventAt_ = now.steadyMs;
     WriteRecordText(true);
 }
@@ -363,6 +417,19 @@ void Session::WriteRecordText(bool flush) {
     if (sink_ != nullptr) {
         sink_->Append(text, flush);
     }
+}
+
+GameSummary Session::UnrecordedSummary() const {
+    const Counters& counters = game_.counters();
+    GameSummary summary;
+    summary.score = counters.Value(Counter::Score);
+    summary.keshi = counters.Value(Counter::Keshi);
+    summary.kazu = counters.Value(Counter::Kazu);
+    summary.longestChain = outcome_.longestChain;
+    summary.sizeX = game_.settings().SizeX;
+    summary.sizeY = game_.settings().SizeY;
+    summary.bombs = game_.settings().Bomb;
+    return summary;
 }
 
 void Session::EndRecord(std::string_view how) {
@@ -380,6 +447,8 @@ Wake Session::StartReplay(ReplayScript script, int speed, Now now) {
     if (replay_ || closed_ || game_.State() != GameState::Idle || InStep()) {
         return Pending(now);
     }
+    statedClocks_.clear();
+    dailyFault_.clear();
     replay_.emplace(std::move(script), speed, now.steadyMs, game_.LandingCount(), settings_,
                     game_.joystick().JoyRepeat);
     // The record starts from the joystick's pacing at rest, as its first lines say.
@@ -460,14 +529,19 @@ void Session::FastForward(int64_t landing) {
             if (game_.InStep()) {
                 for (StepStatus s = game_.Resume(); !s.Finished(); s = game_.Resume()) {
                 }
+                EndFastEvent();
                 continue;
             }
             const std::optional<GameEvent> event = replay_->TakeEvent(ReplaySetup());
             if (!event) {
                 break;
             }
+            if (event->kind == GameEvent::Kind::Daily && game_.State() == GameState::Idle) {
+                BeginDaily(event->code);
+            }
             for (StepStatus s = tumbix::Apply(game_, *event); !s.Finished(); s = game_.Resume()) {
             }
+            EndFastEvent();
         }
     } catch (const std::exception& e) {
         finishing_ = false;
@@ -496,6 +570,9 @@ Wake Session::StepReplay(int direction, Now now) {
         unseen_ = true;
         game_.GameStopClick();
         unseen_ = false;
+        daily_.reset();
+        statedClocks_.clear();
+        dailyReads_.clear();
         settings_ = replay_->PlayersSettings();
         game_.joystick().JoyRepeat = 0;
         replay_->Rewind(game_.LandingCount());
@@ -531,6 +608,7 @@ void Session::LeaveReplay() {
     if (InStep()) {
         FinishNow();
     }
+    daily_.reset();
     settings_ = replay_->PlayersSettings();
     game_.joystick().JoyRepeat = replay_->PlayersJoyRepeat();
     replay_.reset();
@@ -595,6 +673,7 @@ bool Session::ApplySetup(const ScriptCommand& c) {
             timer_.SetEnabled(c.value != 0);
             break;
         case Kind::Clock:
+            statedClocks_.push_back(static_cast<uint32_t>(c.value));
             if (replay_) {
                 replay_->SetClock(static_cast<uint32_t>(c.value));
             } else {
@@ -741,6 +820,23 @@ void Session::Centre() {
 }
 
 uint32_t Session::ClockMs() {
+    if (daily_) {
+        const uint32_t expected = DailyClock(daily_->day, daily_->reads);
+        uint32_t value = expected;
+        if (!statedClocks_.empty()) {
+            value = statedClocks_.front();
+            statedClocks_.pop_front();
+        }
+        if (value != expected && dailyFault_.empty()) {
+            dailyFault_ = "clock read " + std::to_string(daily_->reads + 1) +
+                          " of the daily game " + DayText(daily_->day) + " is " +
+                          std::to_string(value) + ", the day's sequence has " +
+                          std::to_string(expected);
+        }
+        ++daily_->reads;
+        dailyReads_.push_back(value);
+        return value;
+    }
     if (replay_) {
         return replay_->Clock();
     }

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
+#include "core/daily.h"
 #include "core/game.h"
 #include "core/settings_record.h"
 #include "records/game_event.h"
@@ -26,6 +28,7 @@ namespace tumbix {
 struct Now {
     int64_t steadyMs = 0;  // a monotonic clock: waits and a replay's pace
     uint32_t dayMs = 0;    // the time of day (UTC) in ms: what the game's reseeds read
+    DayNumber utcDay = 0;  // the UTC date: the day of a daily game started now
 };
 
 // What the session waits for after a call; the one thing a front end schedules.
@@ -81,6 +84,16 @@ class Session : private GameHost {
     const Outcome& GameOutcome() const { return outcome_; }
     // A fixed clock for every reseed (a script's `clock`); unset, each event reads its Now.
     void FixClock(std::optional<uint32_t> dayMs) { fixedClock_ = dayMs; }
+
+    // --- The daily game ---
+
+    // The day of the daily game under way, or of the last game if it was one; unset once
+    // another game starts. A front end asks it when the game's record closes.
+    std::optional<DayNumber> DailyDay() const { return dailyDay_; }
+    // What a replayed daily game did that the day's game does not: a clock value other than
+    // the day's sequence, or options other than the standard ones (StandardOptionsDiffer). The
+    // first such fault since the replay began; empty while there is none.
+    const std::string& DailyFault() const { return dailyFault_; }
 
     // --- What arrives, each handled by the input rule ---
 
@@ -146,6 +159,8 @@ class Session : private GameHost {
     Wake StepReplay(int direction, Now now);
     // The landings since the replay began.
     int64_t ReplayLanding() const;
+    // How much of the replayed record has been taken, from 0 to 1.
+    double ReplayTaken() const { return replay_ ? replay_->Taken() : 0.0; }
 
     // --- Script commands (the simulator, tests) ---
 
@@ -180,7 +195,18 @@ class Session : private GameHost {
     template <typename Fn>
     void Guarded(Fn fn, Now now);
     void BeginRecord(Now now);
+    // The daily game of `day` is about to start from Idle: the player's options are kept for
+    // its end and the standard ones put in force, and the piece after next is the day's.
+    void BeginDaily(DayNumber day);
+    // The daily game has ended: the player's own options come back (the well stays as the game
+    // left it until the next board reset).
+    void EndDailyIfOver();
+    // An event played on at once, unrecorded (a replay's jump), has ended: as EventHandled
+    // does for the daily game's clock and options.
+    void EndFastEvent();
     void EndRecord(std::string_view how);
+    // The end of a game played unrecorded, as a record's end would state it.
+    GameSummary UnrecordedSummary() const;
     void WriteRecordText(bool flush);
     void ReplayNext(Now now);
     // The record's setup lines, carried out as the replay reaches them.
@@ -226,11 +252,26 @@ class Session : private GameHost {
     uint32_t eventClock_ = 0;
     bool clockRead_ = false;
 
+    // The daily game under way: the player's options kept meanwhile and the reads so far. The
+    // clock values that `clock` lines stated since the last event are the next reads' (a
+    // record's), and each value read during an event is kept for the record.
+    struct DailyPlay {
+        DayNumber day = 0;
+        uint32_t reads = 0;
+        SettingsRecord players;
+    };
+    std::optional<DailyPlay> daily_;
+    std::optional<DayNumber> dailyDay_;
+    std::deque<uint32_t> statedClocks_;
+    std::vector<uint32_t> dailyReads_;
+    std::string dailyFault_;
+
     // The record of the game under way.
     RecordSink* sink_ = nullptr;
     GameRecorder recorder_;
     std::optional<GameEvent> handling_;  // the event whose step runs now
     Outcome outcome_;
+    bool unrecorded_ = false;  // the game under way could not be recorded
     int64_t lastEventAt_ = 0;  // steady ms, for the record's pace
     int64_t msSincePrevious_ = 0;
 

@@ -62,6 +62,24 @@ std::string HeaderContradiction(const RecordHeader& header, const GameSummary& g
     return {};
 }
 
+// What makes a record's daily game not the day's: a clock value other than the day's sequence,
+// options other than the standard ones, or a "#@ daily" line that its game does not bear out.
+std::string DailyContradiction(const RecordHeader& header, const Session& session) {
+    if (!session.DailyFault().empty()) {
+        return session.DailyFault();
+    }
+    if (header.daily.empty()) {
+        return {};
+    }
+    const std::optional<DayNumber> stated = ParseDay(header.daily);
+    const std::optional<DayNumber> played = session.DailyDay();
+    if (!stated || played != stated) {
+        return "the record states \"#@ daily " + header.daily + "\", the replay plays " +
+               (played ? "the daily game of " + DayText(*played) : std::string("no daily game"));
+    }
+    return {};
+}
+
 }  // namespace
 
 VerifyResult VerifyRecord(std::istream& in) {
@@ -72,7 +90,7 @@ VerifyResult VerifyRecord(std::istream& in) {
     }
 }
 
-VerifyResult VerifyReplay(ReplayScript script) {
+VerifyResult VerifyReplay(ReplayScript script, const StopAsked& stopAsked) {
     const std::vector<std::string> stated = std::move(script.stated);
     const RecordHeader header = script.header;
     const bool hasCounters = std::any_of(stated.begin(), stated.end(), [](const std::string& s) {
@@ -83,7 +101,15 @@ VerifyResult VerifyReplay(ReplayScript script) {
     }
     std::ostream nowhere(nullptr);
     ScriptRunner runner(nowhere);
-    ReplayToEnd(runner.session(), std::move(script));
+    ReplayToEnd(runner.session(), std::move(script), stopAsked);
+    if (stopAsked && stopAsked()) {
+        return Refused(1, "verify: stopped before the end of the record");
+    }
+    // A daily game that is not the day's would end as its own record states: its faults
+    // come first, as the reason.
+    if (const std::string daily = DailyContradiction(header, runner.session()); !daily.empty()) {
+        return Refused(1, "verify: " + daily);
+    }
     const std::vector<std::string> actual = DumpLines(runner.session());
     size_t rows = 0;
     for (const std::string& expected : stated) {

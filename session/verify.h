@@ -8,6 +8,7 @@
 #include "records/game_recorder.h"
 #include "records/high_scores.h"
 #include "records/record_reader.h"
+#include "session/headless.h"
 
 namespace tumbix {
 
@@ -25,8 +26,9 @@ struct VerifyResult {
 // the record's last block of "#= " lines with the game's own, and what its "#@ " lines say of
 // the game (the well, the score, the longest chain, how it ended) with what the replay did.
 VerifyResult VerifyRecord(std::istream& in);
-// The same for a record already read.
-VerifyResult VerifyReplay(ReplayScript script);
+// The same for a record already read. When stopAsked answers true the replay ends where it
+// is and the result is a refusal that says so.
+VerifyResult VerifyReplay(ReplayScript script, const StopAsked& stopAsked = {});
 
 // Whether a high-score row shows the game its record replays to (result of VerifyReplay):
 // the record verifies, and every field the row shows is the replay's, its date the record's

@@ -24,9 +24,10 @@ const QString& FileImageKey() {
 }
 
 // Whether the keys of a section are values of the store: the sections of the option table
-// (the window position is kept under Setup too) and the player's own keys. Keys of any other
-// section stay in the file image only, copied as they are: a big hand-kept file then costs no
-// entries in QSettings' tables, which it copies on every write.
+// (the window position is kept under Setup too), the player's own keys and the address that
+// shared games link to (Online). Keys of any other section stay in the file image only, copied
+// as they are: a big hand-kept file then costs no entries in QSettings' tables, which it
+// copies on every write.
 bool IsStoreSection(const QString& section) {
     static const QSet<QString> sections = [] {
         QSet<QString> names;
@@ -35,6 +36,7 @@ bool IsStoreSection(const QString& section) {
                                            static_cast<qsizetype>(option.section.size())));
         }
         names.insert(QStringLiteral("Bindings"));
+        names.insert(QStringLiteral("Online"));
         return names;
     }();
     return sections.contains(section);

@@ -17,8 +17,9 @@ namespace tumbix {
 //    earlier versions wrote values with commas or blanks at either end;
 //  - a line ends at "\r\n", "\n" or a "\r" alone;
 //  - lines starting with ';' or '#' are comments;
-//  - only the sections of the option table (Setup, Game, Key, Sound) hold values for
-//    QSettings; keys of other sections, or before the first header, are kept as lines only;
+//  - only the sections of the option table (Setup, Game, Key, Sound), Bindings and Online
+//    hold values for QSettings; keys of other sections, or before the first header, are kept
+//    as lines only;
 //  - a write keeps every line it does not set byte for byte: comments, unknown keys and
 //    sections, blank lines, line ends. A changed value is rewritten in its own line, a new one
 //    goes after the last key of its section, a new section at the end of the file.

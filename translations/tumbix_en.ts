@@ -152,6 +152,42 @@
         <translation>Cannot export as GIF
 %1</translation>
     </message>
+    <message>
+        <source>GIF に書き出しています...</source>
+        <translation>Exporting as GIF...</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>リンクを作れません
+%1</source>
+        <translation>Cannot make a link
+%1</translation>
+    </message>
+    <message>
+        <source>代わりに記録のファイルをコピーしました
+%1</source>
+        <translation>The record file was copied instead
+%1</translation>
+    </message>
+    <message>
+        <source>Tumbix %1
+得点 %2  最長連鎖 %3
+%4</source>
+        <translation>Tumbix %1
+Score %2  Longest chain %3
+%4</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::KeyBindingDialog</name>
@@ -296,6 +332,10 @@
     <message>
         <source>一時停止(&amp;P)</source>
         <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>今日のゲーム(&amp;D)</source>
+        <translation>&amp;Daily game</translation>
     </message>
     <message>
         <source>ハイスコア(&amp;H)...</source>
@@ -447,6 +487,14 @@
         <translation>The key bindings could not be saved.
 %1</translation>
     </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation>This is your result of today&apos;s daily game</translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation>Practice: only the day&apos;s first daily game counts as its result</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::Page</name>
@@ -573,6 +621,33 @@
     <message>
         <source>記録を保存できません</source>
         <translation>Cannot save the record</translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました</source>
+        <translation>Link copied</translation>
+    </message>
+    <message>
+        <source>リンクをコピーできません</source>
+        <translation>Cannot copy the link</translation>
+    </message>
+</context>
+<context>
+    <name>tumbix::RecordKeeper</name>
+    <message>
+        <source>このゲームの記録を残せませんでした。得点はハイスコアに入りましたが、再生はできません。
+%1</source>
+        <translation>The record of this game could not be kept. Its score entered the high-score table, without a replay.
+%1</translation>
+    </message>
+    <message>
+        <source>このゲームの記録を残せませんでした。
+%1</source>
+        <translation>The record of this game could not be kept.
+%1</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,38 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>GIF に書き出しています...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクを作れません
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代わりに記録のファイルをコピーしました
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbix %1
+得点 %2  最長連鎖 %3
+%4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::KeyBindingDialog</name>
@@ -289,6 +321,10 @@
     </message>
     <message>
         <source>一時停止(&amp;P)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲーム(&amp;D)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -438,6 +474,14 @@
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::Page</name>
@@ -563,6 +607,31 @@
     </message>
     <message>
         <source>記録を保存できません</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピーしました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>リンクをコピーできません</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tumbix::RecordKeeper</name>
+    <message>
+        <source>このゲームの記録を残せませんでした。得点はハイスコアに入りましたが、再生はできません。
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>このゲームの記録を残せませんでした。
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -23,6 +23,7 @@
 #include "records/high_score_cells.h"
 #include "records/high_scores.h"
 #include "records/record_files.h"
+#include "records/record_link.h"
 #include "records/record_reader.h"
 #include "resources/string_table.h"
 #include "resources/titles.h"
@@ -574,6 +575,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const
 // The limits the page keeps as the window does, as JSON.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_limits() {
     g_result = "{\"maxRecordBytes\":" + std::to_string(kMaxRecordFileBytes) +
+               ",\"maxLinkChars\":" + std::to_string(kLargestRecordLink) +
                ",\"noticeKeyGuardMs\":" + std::to_string(kNoticeKeyGuard.count()) +
                ",\"padAxisMax\":" + std::to_string(kJoystickAxisMax) + "}";
     return g_result.c_str();

@@ -49,6 +49,10 @@ inline constexpr const char* kPageTexts[] = {
     QT_TRANSLATE_NOOP("tumbix::Page", "再生中止"),
     QT_TRANSLATE_NOOP("tumbix::Page", "記録を再生できません"),
     QT_TRANSLATE_NOOP("tumbix::Page", "記録を保存できません"),
+    // A game shared as a link.
+    QT_TRANSLATE_NOOP("tumbix::Page", "リンクをコピー"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "リンクをコピーしました"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "リンクをコピーできません"),
 };
 
 }  // namespace tumbix

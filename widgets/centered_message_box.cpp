@@ -152,7 +152,8 @@ ModalResult CenteredMessageDlg(QWidget* form, const QString& message, MessageTyp
 
 QMessageBox* OpenCenteredMessage(QWidget* form, const QString& message, MessageType dialogType,
                                  QMessageBox::StandardButtons buttons,
-                                 std::function<void(ModalResult)> closed) {
+                                 std::function<void(ModalResult)> closed,
+                                 Qt::WindowModality modality) {
     QMessageBox* box = MakeBox(form, message, dialogType, buttons).release();
     box->setParent(form, box->windowFlags());  // goes with the form, if it goes first
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -161,7 +162,12 @@ QMessageBox* OpenCenteredMessage(QWidget* form, const QString& message, MessageT
             closed(ResultOf(*box));
         }
     });
-    box->open();
+    if (modality == Qt::WindowModal) {
+        box->open();
+    } else {
+        box->setWindowModality(modality);
+        box->show();
+    }
     return box;
 }
 

@@ -44,11 +44,13 @@ void SetCustomMessageTitle(const QString& title);
 ModalResult CenteredMessageDlg(QWidget* form, const QString& message, MessageType dialogType,
                                QMessageBox::StandardButtons buttons, int32_t helpContext);
 
-// The same box without waiting for it: shown window-modal over form and returned at once; it
-// deletes itself once closed, after calling closed with its result. The caller runs no
-// nested event loop.
+// The same box without waiting for it: shown over form and returned at once, window-modal
+// unless modality says otherwise (a box that must not stop the game behind it); it deletes
+// itself once closed, after calling closed with its result. The caller runs no nested event
+// loop.
 QMessageBox* OpenCenteredMessage(QWidget* form, const QString& message, MessageType dialogType,
                                  QMessageBox::StandardButtons buttons,
-                                 std::function<void(ModalResult)> closed);
+                                 std::function<void(ModalResult)> closed,
+                                 Qt::WindowModality modality = Qt::WindowModal);
 
 }  // namespace tumbix

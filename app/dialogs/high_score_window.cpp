@@ -1,22 +1,32 @@
 // The high-score table's window.
 #include "app/dialogs/high_score_window.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <iterator>
 
 #include "app/export/gif_export.h"
+#include "app/export/gif_export_job.h"
 #include "app/picture/gothic_font.h"
 #include "records/high_score_cells.h"
+#include "records/record_link.h"
+#include "records/record_store.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/live_texts.h"
 
@@ -50,6 +60,8 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->setFocusPolicy(Qt::StrongFocus);
+    // Rows are chosen with the arrows; Tab leaves the table for the buttons below.
+    table_->setTabKeyNavigation(false);
 
     speed_ = new QComboBox(this);
     for (int i = 0; i < static_cast<int>(std::size(kSpeeds)); ++i) {
@@ -62,10 +74,8 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     // A row is replayed with 再生, Return on the row, or a double click.
     connect(table_, &QTableWidget::activated, this, &HighScoreWindow::RequestReplay);
-    connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        const int row = table_->currentRow();
-        replay_->setEnabled(row >= 0 && static_cast<size_t>(row) < rows_.size());
-    });
+    connect(table_, &QTableWidget::itemSelectionChanged, this,
+            [this] { replay_->setEnabled(HasRecord(table_->currentRow())); });
 
     auto* buttons = new QHBoxLayout;
     auto* speedLabel = new QLabel(this);
@@ -80,6 +90,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
 
     Fill(marked);
     AddExportButton(buttons);
+    AddShareActions();
     (new LiveTexts(this))->Set([this, close, speedLabel] {
         setWindowTitle(tr("ハイスコア"));
         QStringList headers;
@@ -110,6 +121,8 @@ void HighScoreWindow::SetRows(std::vector<Row> rows, std::optional<size_t> marke
     rows_ = std::move(rows);
     Fill(marked);
     export_->setEnabled(replay_->isEnabled());
+    copyLink_->setEnabled(replay_->isEnabled());
+    copyResult_->setEnabled(replay_->isEnabled());
 }
 
 void HighScoreWindow::Fill(std::optional<size_t> marked) {
@@ -139,7 +152,13 @@ void HighScoreWindow::Fill(std::optional<size_t> marked) {
     // The new game is the row that is chosen, so 再生 replays it at once.
     const int chosen = marked ? static_cast<int>(*marked) : (rows_.empty() ? -1 : 0);
     table_->setCurrentCell(chosen, 0);
-    replay_->setEnabled(chosen >= 0);
+    replay_->setEnabled(HasRecord(chosen));
+}
+
+bool HighScoreWindow::HasRecord(int row) const {
+    // A game whose record could not be kept has its score here and nothing to replay.
+    return row >= 0 && static_cast<size_t>(row) < rows_.size() &&
+           !rows_[static_cast<size_t>(row)].score.record.empty();
 }
 
 void HighScoreWindow::FitTable() {
@@ -177,13 +196,20 @@ void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
     (new LiveTexts(this))->Set([this] { export_->setText(tr("書き出し...")); });
     export_->setEnabled(replay_->isEnabled());
     buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
+    setTabOrder(replay_, export_);  // Tab goes along the buttons as they stand
     connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
     connect(table_, &QTableWidget::itemSelectionChanged, this,
-            [this] { export_->setEnabled(replay_->isEnabled()); });
+            [this] { export_->setEnabled(replay_->isEnabled() && !exportJob_->Running()); });
+    exportJob_ = new GifExportJob(QCoreApplication::applicationFilePath(), this);
     chooseFile_ = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, tr("GIF に書き出し"), suggested,
                                             tr("GIF 画像 (*.gif)"));
     };
+}
+
+void HighScoreWindow::SetExportProgram(const QString& program) {
+    delete exportJob_;
+    exportJob_ = new GifExportJob(program, this);
 }
 
 void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
@@ -193,7 +219,7 @@ void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
 
 void HighScoreWindow::ExportChosen() {
     const int row = table_->currentRow();
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size() || recordFolder_.isEmpty()) {
+    if (!HasRecord(row) || recordFolder_.isEmpty() || exportJob_->Running()) {
         return;
     }
     const HighScore& game = rows_[static_cast<size_t>(row)].score;
@@ -206,22 +232,131 @@ void HighScoreWindow::ExportChosen() {
         return;
     }
     const int speeds[] = {1, 2, 4};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const GifExportResult result =
-        ExportGifFile(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
+    // The export runs beside the window: the game plays on, the table stays open, and the
+    // player sees how far it has come and may cancel it.
+    export_->setEnabled(false);
+    exportProgress_ =
+        new QProgressDialog(tr("GIF に書き出しています..."), tr("キャンセル"), 0, 1000, this);
+    exportProgress_->setWindowTitle(tr("GIF に書き出し"));
+    // Not modal: a modal window would hold the game's window too, which is this one's parent.
+    exportProgress_->setWindowModality(Qt::NonModal);
+    exportProgress_->setMinimumDuration(0);
+    exportProgress_->setAutoClose(false);
+    exportProgress_->setAutoReset(false);
+    exportProgress_->setValue(0);
+    connect(exportJob_, &GifExportJob::progressed, exportProgress_, &QProgressDialog::setValue);
+    connect(exportProgress_, &QProgressDialog::canceled, exportJob_, &GifExportJob::Cancel);
+    disconnect(exportJob_, &GifExportJob::finished, this, nullptr);
+    connect(
+        exportJob_, &GifExportJob::finished, this,
+        [this, path](int status, const QString& message) { ExportEnded(status, message, path); });
+    exportJob_->Start(QDir(recordFolder_).filePath(QString::fromStdString(game.record)), path,
                       {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
-    QApplication::restoreOverrideCursor();
-    OpenCenteredMessage(this,
-                        result.status == 0
-                            ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
-                            : tr("GIF に書き出せません\n%1").arg(result.message),
-                        result.status == 0 ? MessageType::Information : MessageType::Warning,
-                        QMessageBox::Ok, [](ModalResult) {});
+}
+
+void HighScoreWindow::ExportEnded(int status, const QString& message, const QString& path) {
+    if (exportProgress_) {
+        exportProgress_->hide();
+        exportProgress_->deleteLater();
+        exportProgress_.clear();
+    }
+    export_->setEnabled(replay_->isEnabled());
+    // A cancelled export needs no word: the player asked for it, and nothing was written.
+    if (status != kGifExportStopped) {
+        OpenCenteredMessage(
+            this,
+            status == 0 ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
+                        : tr("GIF に書き出せません\n%1").arg(message),
+            status == 0 ? MessageType::Information : MessageType::Warning, QMessageBox::Ok,
+            [](ModalResult) {}, Qt::NonModal);
+    }
+    emit exportEnded(status);
+}
+
+// On the table's own menu rather than beside 再生: the window keeps its size and its buttons.
+void HighScoreWindow::AddShareActions() {
+    copyLink_ = new QAction(this);
+    copyResult_ = new QAction(this);
+    copyLink_->setShortcut(QKeySequence::Copy);
+    copyResult_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    for (QAction* action : {copyLink_, copyResult_}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        table_->addAction(action);
+    }
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The table itself takes Ctrl+C for a cell's text before any shortcut sees it.
+    table_->installEventFilter(this);
+    (new LiveTexts(this))->Set([this] {
+        copyLink_->setText(tr("リンクをコピー"));
+        copyResult_->setText(tr("結果をコピー"));
+    });
+    const auto offer = [this] {
+        const bool chosen = replay_->isEnabled();
+        copyLink_->setEnabled(chosen);
+        copyResult_->setEnabled(chosen);
+    };
+    offer();
+    connect(table_, &QTableWidget::itemSelectionChanged, this, offer);
+    connect(copyLink_, &QAction::triggered, this, [this] { CopyChosen(false); });
+    connect(copyResult_, &QAction::triggered, this, [this] { CopyChosen(true); });
+}
+
+bool HighScoreWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (copyLink_->isEnabled()) {
+            copyLink_->trigger();
+        }
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void HighScoreWindow::CopyChosen(bool withResult) {
+    const int row = table_->currentRow();
+    if (!HasRecord(row) || recordFolder_.isEmpty()) {
+        return;
+    }
+    const HighScore& game = rows_[static_cast<size_t>(row)].score;
+    const QString path = QDir(recordFolder_).filePath(QString::fromStdString(game.record));
+    std::string why;
+    const std::optional<std::string> record =
+        ReadRecordFile(QFile::encodeName(path).toStdString(), &why);
+    std::optional<std::string> link;
+    if (record) {
+        link = MakeRecordLink(linkSite_.toStdString(), *record, &why);
+    }
+    if (!link) {
+        QString message = tr("リンクを作れません\n%1").arg(QString::fromStdString(why));
+        if (record) {
+            // Too long for a link: the file itself goes to the clipboard, for a mail or a
+            // chat that takes files.
+            auto* data = new QMimeData;
+            data->setUrls({QUrl::fromLocalFile(path)});
+            data->setText(QDir::toNativeSeparators(path));
+            QGuiApplication::clipboard()->setMimeData(data);
+            message += QLatin1Char('\n') + tr("代わりに記録のファイルをコピーしました\n%1")
+                                               .arg(QDir::toNativeSeparators(path));
+        }
+        OpenCenteredMessage(this, message, MessageType::Warning, QMessageBox::Ok,
+                            [](ModalResult) {});
+        return;
+    }
+    const QString text = QString::fromStdString(*link);
+    QGuiApplication::clipboard()->setText(withResult ? ResultText(game, text) : text);
+}
+
+QString ResultText(const HighScore& game, const QString& link) {
+    return HighScoreWindow::tr("Tumbix %1\n得点 %2  最長連鎖 %3\n%4")
+        .arg(QString::fromStdString(game.date))
+        .arg(game.game.score)
+        .arg(game.game.longestChain)
+        .arg(link);
 }
 
 void HighScoreWindow::RequestReplay() {
     const int row = table_->currentRow();
-    if (row < 0 || static_cast<size_t>(row) >= rows_.size()) {
+    if (!HasRecord(row)) {
         return;
     }
     const int speeds[] = {1, 2, 4};

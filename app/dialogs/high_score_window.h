@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -10,12 +12,15 @@
 
 #include "records/high_scores.h"
 
+class QAction;
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
 class QTableWidget;
 
 namespace tumbix {
+
+class GifExportJob;
 
 class HighScoreWindow : public QDialog {
     Q_OBJECT
@@ -38,6 +43,11 @@ class HighScoreWindow : public QDialog {
 
     // Where 書き出し... finds the rows' records, and the zoom of the GIF it writes.
     void SetExportSource(const QString& recordFolder, int zoom);
+    // The program that exports (--export-gif), by default the running one; tests name the
+    // game's own.
+    void SetExportProgram(const QString& program);
+    // The export's progress while one runs, with its Cancel.
+    QProgressDialog* exportProgress() const { return exportProgress_; }
     // Asks where to write the GIF, offering suggested; an empty answer cancels. The file
     // dialog unless replaced (tests).
     using FileChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
@@ -46,17 +56,35 @@ class HighScoreWindow : public QDialog {
     // The result of a row's check, as it arrives.
     void SetVerified(size_t row, bool verified);
 
+    // The page that copied links open (ADDRESS#r=...).
+    void SetLinkSite(const QString& site) { linkSite_ = site; }
+    // The table's own menu (and its keys, Ctrl+C and Ctrl+Shift+C): the chosen row's game as a
+    // link, or as a short result with the link, put on the clipboard. A record too long for a
+    // link is put there as its file instead, and a message box says why.
+    QAction* copyLinkAction() const { return copyLink_; }
+    QAction* copyResultAction() const { return copyResult_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   signals:
     // The player asked for the replay of a row's record, at 1, 2 or 4 times its pace.
     void replayRequested(const QString& record, int speed);
+    // An export ended (status as --export-gif's) and its result is shown.
+    void exportEnded(int status);
 
   private:
     void Fill(std::optional<size_t> marked);
     // Sizes the table to show every column and row whole.
     void FitTable();
     void RequestReplay();
+    // Whether the row is one with a record to replay and export.
+    bool HasRecord(int row) const;
     void AddExportButton(QHBoxLayout* buttons);
     void ExportChosen();
+    void ExportEnded(int status, const QString& message, const QString& path);
+    void AddShareActions();
+    void CopyChosen(bool withResult);
 
     std::vector<Row> rows_;
     QTableWidget* table_ = nullptr;
@@ -65,8 +93,17 @@ class HighScoreWindow : public QDialog {
     QPushButton* export_ = nullptr;
     QString recordFolder_;
     int exportZoom_ = 1;
+    GifExportJob* exportJob_ = nullptr;
+    QPointer<QProgressDialog> exportProgress_;
     FileChooser chooseFile_;
+    QString linkSite_;
+    QAction* copyLink_ = nullptr;
+    QAction* copyResult_ = nullptr;
 };
+
+// The text Copy result puts on the clipboard: the game's date, score and longest chain, and
+// the link, in the UI's language.
+QString ResultText(const HighScore& game, const QString& link);
 
 // The GIF's default file name for a game started at date ("YYYY-MM-DD HH:MM:SS"):
 // "tumbix-YYYY-MM-DD_HH-MM-SS.gif".

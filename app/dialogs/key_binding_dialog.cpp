@@ -112,6 +112,9 @@ KeyBindingDialog::KeyBindingDialog(const KeyBindings& bindings, const SettingsRe
       settings_(settings) {
     setWindowTitle(tr("キー割り当て"));
     auto* layout = new QVBoxLayout(this);
+    // As big as its contents and no bigger, as the other dialogs: stretching it only spreads
+    // the grid apart. It still grows when a longer key name or another language needs it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* grid = new QGridLayout;
     const QStringList headers = {tr("操作"),   tr("キー 1"), {}, tr("キー 2"),        {},
                                  tr("パッド"), {},           {}, tr("現在の割り当て")};

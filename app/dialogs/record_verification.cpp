@@ -44,6 +44,9 @@ class MailboxGuard : public QObject {
 }  // namespace
 
 bool RecordVerified(const RecordStore& store, const HighScore& row) {
+    if (row.record.empty()) {
+        return false;  // a score kept without its record proves nothing
+    }
     const std::optional<std::string> text = store.ReadRecordText(row.record, nullptr);
     if (!text) {
         return false;
@@ -64,7 +67,7 @@ namespace {
 std::string KeyOf(const RecordStore& store, const HighScore& row) {
     struct stat info {};
     const std::string path = QFile::encodeName(store.RecordPath(row.record)).toStdString();
-    if (::stat(path.c_str(), &info) != 0) {
+    if (row.record.empty() || ::stat(path.c_str(), &info) != 0) {
         return {};  // no file: checked (and failed) each time, which costs nothing
     }
     const GameSummary& g = row.game;

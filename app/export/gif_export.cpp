@@ -1,9 +1,12 @@
 // Replaying a record into GIF frames.
 #include "app/export/gif_export.h"
 
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 #include <QFile>
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <string_view>
 
@@ -49,10 +52,31 @@ bool OutputPathFault(const QString& path, std::string* why) {
     return true;
 }
 
+// An export's work in three parts, the share each takes of the progress: the check of the
+// record, its replay into pictures, the GIF's encoding.
+constexpr int kCheckedAt = 100;
+constexpr int kReplayedAt = 900;
+
+// Whether the export is to go on, telling progress (when given) where it stands: at `from`
+// plus `done` (0 to 1) of the way to `to`.
+bool GoOn(const GifExportProgress& progress, int from, int to, double done) {
+    return !progress || progress(from + static_cast<int>(std::clamp(done, 0.0, 1.0) * (to - from)));
+}
+
+GifExportResult Stopped() {
+    GifExportResult stopped;
+    stopped.status = kGifExportStopped;
+    stopped.message = QStringLiteral("stopped before the end, no GIF written");
+    return stopped;
+}
+
 }  // namespace
 
 GifExportResult ExportGif(const std::string& recordText, const QString& path,
-                          GifExportOptions options) {
+                          GifExportOptions options, const GifExportProgress& progress) {
+    if (!GoOn(progress, 0, kCheckedAt, 0)) {
+        return Stopped();
+    }
     GifExportResult result;
     std::optional<ReplayScript> script;
     try {
@@ -66,7 +90,11 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
     }
     // Only a game that ends as its record states is worth a picture: an altered record would
     // show a game that was never played.
-    const VerifyResult verified = VerifyReplay(*script);
+    const VerifyResult verified =
+        VerifyReplay(*script, [&] { return !GoOn(progress, 0, kCheckedAt, 0); });
+    if (!GoOn(progress, kCheckedAt, kCheckedAt, 0)) {
+        return Stopped();
+    }
     if (verified.status != 0) {
         result.status = verified.status;
         result.message = QStringLiteral("the record does not verify, no GIF written: %1")
@@ -89,12 +117,22 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
                                           std::clamp(options.speed, 1, kLargestGifSpeed), now);
     if (session.Replaying()) {
         // Each picture the replay leaves behind is a frame, shown from the moment it was made.
-        RunToRest(session, wake, now, [&](const Wake&) {
-            if (picture.TakeChanged()) {
-                startedAt = startedAt.value_or(now.steadyMs);
-                movie.Show(picture.Render(), now.steadyMs - *startedAt);
-            }
-        });
+        bool goOn = true;
+        RunToRest(
+            session, wake, now,
+            [&](const Wake&) {
+                if (picture.TakeChanged()) {
+                    startedAt = startedAt.value_or(now.steadyMs);
+                    movie.Show(picture.Render(), now.steadyMs - *startedAt);
+                }
+            },
+            [&] {
+                goOn = goOn && GoOn(progress, kCheckedAt, kReplayedAt, session.ReplayTaken());
+                return !goOn;
+            });
+        if (!goOn) {
+            return Stopped();
+        }
     }
     result.playMs = now.steadyMs - startedAt.value_or(now.steadyMs);
     result.finalCounters = picture.CounterTexts();
@@ -102,7 +140,12 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
     if (!startedAt) {
         movie.Show(result.lastPicture, 0);  // a record without events: its one picture
     }
-    const QByteArray gif = movie.Finish(result.playMs + kExportFinalHoldMs);
+    const QByteArray gif = movie.Finish(result.playMs + kExportFinalHoldMs, [&](double done) {
+        return GoOn(progress, kReplayedAt, 1000, done);
+    });
+    if (!GoOn(progress, 1000, 1000, 0)) {
+        return Stopped();  // the GIF is built but not yet written: nothing is left behind
+    }
     result.frames = movie.FrameCount();
 
     std::string why;
@@ -129,7 +172,7 @@ GifExportResult ExportGif(const std::string& recordText, const QString& path,
 }
 
 GifExportResult ExportGifFile(const QString& recordPath, const QString& path,
-                              GifExportOptions options) {
+                              GifExportOptions options, const GifExportProgress& progress) {
     std::string why;
     const std::optional<std::string> text =
         ReadRecordFile(QFile::encodeName(recordPath).toStdString(), &why);
@@ -140,13 +183,50 @@ GifExportResult ExportGifFile(const QString& recordPath, const QString& path,
             QStringLiteral("cannot read %1: %2").arg(recordPath, QString::fromStdString(why));
         return unread;
     }
-    return ExportGif(*text, path, options);
+    return ExportGif(*text, path, options, progress);
 }
 
-int RunGifExport(const QString& recordPath, const QString& path, GifExportOptions options) {
-    const GifExportResult result = ExportGifFile(recordPath, path, options);
+namespace {
+
+// The termination signal that asked the export to stop, 0 while none has.
+volatile std::sig_atomic_t stopSignal = 0;
+
+extern "C" void AskToStop(int number) {
+    stopSignal = number;
+}
+
+}  // namespace
+
+int RunGifExport(const QString& recordPath, const QString& path, GifExportOptions options,
+                 bool reportProgress) {
+    const int stopSignals[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction ask {};
+    ask.sa_handler = AskToStop;
+    sigemptyset(&ask.sa_mask);
+    for (const int number : stopSignals) {
+        ::sigaction(number, &ask, nullptr);
+    }
+    if (reportProgress) {
+        // Nobody would wait for the GIF of a program that has ended.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    }
+    int shown = -1;
+    const GifExportResult result = ExportGifFile(recordPath, path, options, [&](int thousandths) {
+        if (reportProgress && thousandths != shown) {
+            shown = thousandths;
+            std::printf("progress %d\n", thousandths);
+            std::fflush(stdout);
+        }
+        return stopSignal == 0;
+    });
     std::fprintf(result.status == 0 ? stdout : stderr, "tumbix: %s\n",
                  result.message.toLocal8Bit().constData());
+    if (result.status == kGifExportStopped && stopSignal != 0) {
+        // Ended as the signal ends a program, now that nothing is left half written.
+        std::fflush(nullptr);
+        ::signal(stopSignal, SIG_DFL);
+        ::raise(stopSignal);
+    }
     return result.status;
 }
 

@@ -164,7 +164,7 @@ std::vector<QRgb> GifMovie::ChoosePalette(std::vector<uint8_t>& entryOf) const {
     return palette;
 }
 
-QByteArray GifMovie::Finish(int64_t endMs) {
+QByteArray GifMovie::Finish(int64_t endMs, const std::function<bool(double)>& goOn) {
     if (pending_) {
         const int64_t delayCs = Centis(endMs) - Centis(pending_->atMs);
         Emit(pending_->picture, static_cast<int>(std::clamp<int64_t>(delayCs, kGifShortestDelayCs,
@@ -198,8 +198,10 @@ QByteArray GifMovie::Finish(int64_t endMs) {
         ok = EGifPutScreenDesc(gif, previous_.width(), previous_.height(), bits, 0, map) == GIF_OK;
     }
     std::vector<GifPixelType> line;
-    for (const Frame& frame : frames_) {
-        if (!ok) {
+    for (size_t f = 0; ok && f < frames_.size(); ++f) {
+        const Frame& frame = frames_[f];
+        if (goOn && !goOn(static_cast<double>(f) / static_cast<double>(frames_.size()))) {
+            ok = false;
             break;
         }
         // Each frame is drawn over the one before: only the changed rectangle is stored.

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,9 @@ class GifMovie {
     // cut or padded with black at the right and bottom.
     void Show(const QImage& picture, int64_t atMs);
     // The movie ends at endMs: the last picture stays until then (at least the shortest
-    // delay). Returns the GIF file's bytes.
-    QByteArray Finish(int64_t endMs);
+    // delay). Returns the GIF file's bytes. goOn, when given, is told the share of the frames
+    // written (0 to 1) before each one; when it answers false the result is empty.
+    QByteArray Finish(int64_t endMs, const std::function<bool(double)>& goOn = {});
 
     int FrameCount() const { return static_cast<int>(frames_.size()); }
     // Colours seen. The palette keeps 255 of them and a transparent entry; when there are more

@@ -87,11 +87,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption exportGif("export-gif");
     const QCommandLineOption zoom("zoom", QString(), QStringLiteral("N"));
     const QCommandLineOption speed("speed", QString(), QStringLiteral("N"));
+    const QCommandLineOption progress("progress");
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(exportGif);
     parser.addOption(zoom);
     parser.addOption(speed);
+    parser.addOption(progress);
     for (const QString& name : kQtValueOptions) {
         parser.addOption(QCommandLineOption(name, QString(), QStringLiteral("value")));
     }
@@ -133,14 +135,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         line.action = CommandLine::Action::ExportGif;
         line.record = positional[0];
         line.gif = positional[1];
+        line.progress = parser.isSet(progress);
         return line;
     }
-    if (parser.isSet(zoom) || parser.isSet(speed)) {
-        return fail(QStringLiteral("--%1 goes with --export-gif.")
-                        .arg(parser.isSet(zoom) ? "zoom" : "speed"));
+    for (const QCommandLineOption* exportOnly : {&zoom, &speed, &progress}) {
+        if (parser.isSet(*exportOnly)) {
+            return fail(
+                QStringLiteral("--%1 goes with --export-gif.").arg(exportOnly->names().first()));
+        }
+    }
+    if (positional.size() > 1) {
+        return fail(QStringLiteral("Unexpected argument '%1'.").arg(positional[1]));
     }
     if (!positional.isEmpty()) {
-        return fail(QStringLiteral("Unexpected argument '%1'.").arg(positional[0]));
+        line.open = positional[0];
     }
     if (parser.isSet(help)) {
         line.action = CommandLine::Action::ShowHelp;
@@ -153,13 +161,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 }
 
 QString UsageText() {
-    return QStringLiteral(R"(usage: tumbix [OPTION]
-       tumbix --export-gif RECORD OUT.gif [--zoom N] [--speed N]
+    return QStringLiteral(R"(usage: tumbix [OPTION] [RECORD | LINK]
+       tumbix --export-gif RECORD OUT.gif [--zoom N] [--speed N] [--progress]
 
 Starts Tumbix, a falling-piece match-three puzzle, in a window. Line up three or more cells
 of one colour across, down or diagonally to erase them. Help (F1) shows Tumbix.txt from the
 current folder, else the one installed with the game. Options and the window position are
 kept in ~/.config/Kelpor/Tumbix.conf.
+
+With a game record (a .tsim file) or a link to a shared game (an address ending in #r=...,
+as the high-score table's Copy link makes), the window opens and replays that game once
+it has been checked; a record that does not replay to the end it states is refused.
 
 Options:
   -h, --help     print this text and end
@@ -170,13 +182,16 @@ Options:
                  display. The records are kept in ~/.local/share/Kelpor/Tumbix/games.
   --zoom N       the GIF at N times the window's 1x size (1 to 4; default 1)
   --speed N      N times the record's pace (1 to 16; default 1)
+  --progress     with --export-gif: print "progress N" (N thousandths done) at each change,
+                 for a program that runs the export; it then ends with that program
 
 Qt's own options, such as -platform NAME, -display DISPLAY and -style STYLE, are passed on.
 
 Exit status: 0 when the game is closed; 1 when no display can be opened; 2 on a wrong option.
 With --export-gif: 0 when the GIF is written; 1 when the record does not replay to the end
 it states (an altered record) or the GIF cannot be written; 2 when the record cannot be read
-or is malformed.
+or is malformed. A termination signal stops the export before it writes anything and ends
+it as that signal does.
 )");
 }
 

@@ -21,6 +21,10 @@ struct CommandLine {
     QString gif;
     int zoom = 1;
     int speed = 1;
+    bool progress = false;  // --progress: tell how far the export has come
+    // For Run: a record to replay once the window is up, a file or a link to the page that
+    // carries one (ADDRESS#r=...); empty for none.
+    QString open;
 };
 
 // Reads the arguments (the program's name first). Qt's own options (-platform NAME,

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 
 #include "app/export/gif_export.h"
 #include "app/language/ui_language.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
         int qtCount = 3;
         // Its lines are English, as the command line's are: Qt's texts stay untranslated.
         QApplication app(qtCount, qtArguments);
-        return tumbix::RunGifExport(line.record, line.gif, {line.zoom, line.speed});
+        return tumbix::RunGifExport(line.record, line.gif, {line.zoom, line.speed}, line.progress);
     }
     // Tiles scale by whole factors on high-density screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
@@ -58,6 +59,18 @@ int main(int argc, char** argv) {
         window.OpenDevices();
     });
     QTimer::singleShot(2000, &window, &tumbix::MainWindow::OpenDevices);
+    // A record or link named on the command line (a double click on a record) is replayed
+    // once the event loop runs, so its check and any refusal come over the shown window.
+    if (!line.open.isEmpty()) {
+        QTimer::singleShot(0, &window, [&window, record = line.open] {
+            window.OpenRecord(record);
+            // For the end-to-end tests, which cannot read an offscreen window's title.
+            if (!qEnvironmentVariableIsEmpty("TUMBIX_REPORT_REPLAY")) {
+                std::printf("replay_%s\n", window.Replaying() ? "started" : "refused");
+                std::fflush(stdout);
+            }
+        });
+    }
     // A logout, Ctrl+C or a closed terminal ends the program as Exit does: a game that waits
     // is carried to its end and the position is saved. A dialog open at that moment is left
     // as with Cancel, since the program is ending all the same.

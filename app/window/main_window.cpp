@@ -16,6 +16,7 @@
 #include "app/dialogs/high_score_window.h"
 #include "app/input/joystick_poller.h"
 #include "app/language/ui_language.h"
+#include "app/window/online_site.h"
 #include "app/window/window_title.h"
 #include "resources/string_table.h"
 #include "session/menu_rule.h"
@@ -47,8 +48,10 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
               if (!closed_) {
                   ShowHighScores(rank);
               }
-          }),
+          },
+          this),
       sound_(std::move(services.openSound)) {
+    linkSite_ = OnlineSite(*store_);
     SetCustomMessageTitle(QString::fromUtf8(kApplicationTitle.data(),
                                             static_cast<qsizetype>(kApplicationTitle.size())));
     InputRouter::Targets targets;
@@ -148,6 +151,7 @@ void MainWindow::FormCreate() {
     });
 
     session_.SetRecordSink(&records_);
+    records_.KeepDailyGamesOf(&session_);
     session_.Initialise(NowTime());
     setWindowTitle(TitleText(game().State()));
     UpdateCommandStates();
@@ -186,8 +190,8 @@ void MainWindow::BuildClientArea() {
 
 void MainWindow::RunMenuCommand(Command command) {
     // A fresh start: the window's own part comes before the game's.
-    if (command == Command::Start && EffectOf(command, session_) == MenuEffect::GameEvent &&
-        game().State() == GameState::Idle) {
+    if ((command == Command::Start || command == Command::Daily) &&
+        EffectOf(command, session_) == MenuEffect::GameEvent && game().State() == GameState::Idle) {
         // A new game is played, not watched from under the table.
         if (highScores_) {
             highScores_->close();

@@ -109,6 +109,13 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
     void StartReplay(const QString& recordName, int speed);
+    // Plays back a record from outside the games folder: a file (a path or a file: URL) or a
+    // link to the page that carries one (ADDRESS#r=...). It is checked first: one that cannot
+    // be read, or that does not replay to the end it states, is told with the reason in a
+    // message box and not played.
+    void OpenRecord(const QString& fileOrLink);
+    // The address of the page that copied links open.
+    const std::string& LinkSite() const { return linkSite_; }
     QWidget* replayBar() const { return replayBar_; }
     bool Replaying() const { return session_.Replaying(); }
     // One poll of the pad: the buttons the joystick rule reads go to the game as a joystick
@@ -167,6 +174,9 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void ResumeSession();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
+    // Starts the replay of a record already read; recordName is empty for one from outside
+    // the games folder.
+    void BeginReplay(ReplayScript script, const QString& recordName, int speed);
     // The replay is over and its notice read (or it was stopped): back to the table.
     void LeaveReplay(bool complete);
 
@@ -206,7 +216,8 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     WindowPlacement* placement_ = nullptr;
     InputRouter* router_ = nullptr;
     ReplayBar* replayBar_ = nullptr;
-    QString replayRecord_;  // the record a replay plays
+    QString replayRecord_;  // the record a replay plays; empty for one from outside the folder
+    std::string linkSite_;  // the page that links open, read once at start
     RecordKeeper records_;  // the record of the game under way and the high-score table
     QPointer<HighScoreWindow> highScores_;  // the one high-score table, while it is open
     QSystemTrayIcon* tray_ = nullptr;

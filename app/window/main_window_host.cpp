@@ -1,15 +1,23 @@
 // What the session asks of the main window (drawing, counters, sounds, the title, the
 // game-over notice), the timer that resumes it, the application-wide event hook, and replays.
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QUrl>
 #include <QWindow>
+#include <cstdio>
+#include <sstream>
 
 #include "app/dialogs/high_score_window.h"
 #include "app/dialogs/record_verification.h"
 #include "app/window/main_window.h"
 #include "app/window/window_title.h"
 #include "core/layout.h"
+#include "records/record_link.h"
+#include "records/record_store.h"
 #include "resources/string_table.h"
+#include "session/daily_entry.h"
+#include "session/verify.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/etched_panel.h"
 #include "widgets/key_guard.h"
@@ -63,10 +71,17 @@ void MainWindow::ShowState(GameState state) {
 
 void MainWindow::ShowGameOver() {
     const std::string_view text = LoadStr(kStrGameOver);
-    notice_ = OpenCenteredMessage(
-        this, QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
-        MessageType::Custom, QMessageBox::Ok,
-        [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });
+    QString notice = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // A daily game's end says what it counts for: the day's result is the first one only.
+    if (const std::optional<DailyStanding> standing =
+            StandingOfEndingGame(records_.Store().LoadDailyResults(), session_)) {
+        notice +=
+            QStringLiteral("\n\n") + (*standing == DailyStanding::Result
+                                          ? tr("今日のゲームの結果になりました")
+                                          : tr("今日のゲームの練習でした（結果は最初の１回）"));
+    }
+    notice_ = OpenCenteredMessage(this, notice, MessageType::Custom, QMessageBox::Ok,
+                                  [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });
     // The drop key that ended the game, held or pressed once more, must not close the notice
     // before it is seen.
     IgnoreHastyKeys(notice_, kNoticeKeyGuard);
@@ -192,6 +207,7 @@ void MainWindow::ShowHighScores(std::optional<size_t> marked) {
     }
     HighScoreWindow* window = highScores_;
     window->SetExportSource(records_.Store().GamesFolder(), comfort_.zoom);
+    window->SetLinkSite(QString::fromStdString(linkSite_));
     VerifyInBackground(window, records_.Store(), std::move(scores),
                        [window](size_t row, bool verified) { window->SetVerified(row, verified); });
     highScores_->show();
@@ -211,8 +227,58 @@ void MainWindow::StartReplay(const QString& recordName, int speed) {
             MessageType::Warning, QMessageBox::Ok, 0);
         return;
     }
+    BeginReplay(std::move(*script), recordName, speed);
+}
+
+void MainWindow::OpenRecord(const QString& fileOrLink) {
+    if (session_.Replaying() || game().State() != GameState::Idle || InStep()) {
+        return;
+    }
+    const std::string source = fileOrLink.toStdString();
+    const bool link = IsRecordLink(source) && !QFileInfo::exists(fileOrLink);
+    QString path = fileOrLink;
+    if (!link && fileOrLink.startsWith(QLatin1String("file:"))) {
+        path = QUrl(fileOrLink).toLocalFile();
+    }
+    // A link is named by its address alone: the record after it is thousands of characters.
+    const QString shown =
+        link ? QString::fromStdString(source.substr(0, source.find(kRecordLinkMark)) + "#r=...")
+             : path;
+    std::string why;
+    std::optional<std::string> text =
+        link ? RecordOfLink(source, &why)
+             : ReadRecordFile(QFile::encodeName(path).toStdString(), &why);
+    std::optional<ReplayScript> script;
+    if (text) {
+        // A record from elsewhere is played only as what it proves: a changed line or counter
+        // is refused here rather than shown as a game nobody played.
+        std::istringstream in(*text);
+        const VerifyResult verified = VerifyRecord(in);
+        if (verified.status != 0) {
+            why = verified.message;
+        } else {
+            try {
+                script = ReadRecord(*text);
+            } catch (const ScriptError& e) {
+                why = "line " + std::to_string(e.line()) + ": " + e.what();
+            }
+        }
+    }
+    if (!script) {
+        // Also for a terminal: a record handed over on the command line may have no one
+        // watching the window.
+        std::fprintf(stderr, "tumbix: %s: %s (not replayed)\n", qPrintable(shown), why.c_str());
+        CenteredMessageDlg(
+            this, tr("記録を再生できません\n%1: %2").arg(shown, QString::fromStdString(why)),
+            MessageType::Warning, QMessageBox::Ok, 0);
+        return;
+    }
+    BeginReplay(std::move(*script), QString(), 1);
+}
+
+void MainWindow::BeginReplay(ReplayScript script, const QString& recordName, int speed) {
     replayRecord_ = recordName;
-    Arm(session_.StartReplay(std::move(*script), speed, NowTime()));
+    Arm(session_.StartReplay(std::move(script), speed, NowTime()));
     setWindowTitle(ReplayTitleText());
     replayBar_->Start();
     UpdateCommandStates();
@@ -247,8 +313,11 @@ void MainWindow::LeaveReplay(bool complete) {
     if (closed_) {
         return;
     }
-    // Back to the table, with the replayed game's row chosen.
-    ShowHighScores(records_.RowOf(replayRecord_));
+    // Back to the table, with the replayed game's row chosen; a record from elsewhere has no
+    // row there, and its player came for that game alone.
+    if (!replayRecord_.isEmpty()) {
+        ShowHighScores(records_.RowOf(replayRecord_));
+    }
 }
 
 }  // namespace tumbix

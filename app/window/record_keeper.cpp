@@ -2,8 +2,12 @@
 // record back for a replay.
 #include "app/window/record_keeper.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
+
+#include "session/daily_entry.h"
+#include "widgets/centered_message_box.h"
 
 namespace tumbix {
 
@@ -16,14 +20,18 @@ QString DateText(const QDateTime& time) {
 }  // namespace
 
 RecordKeeper::RecordKeeper(QString folder, std::function<std::string()> bindings,
-                           std::function<void(size_t rank)> entered)
-    : store_(std::move(folder)), bindings_(std::move(bindings)), entered_(std::move(entered)) {}
+                           std::function<void(size_t rank)> entered, QWidget* window)
+    : store_(std::move(folder)),
+      bindings_(std::move(bindings)),
+      entered_(std::move(entered)),
+      window_(window) {}
 
 std::optional<std::string> RecordKeeper::Open() {
-    if (!store_.Usable()) {
-        return std::nullopt;  // no data folder to keep records in
-    }
     started_ = QDateTime::currentDateTime();
+    if (!store_.Usable()) {
+        unkeptWhy_ = "there is no folder to keep game records in";
+        return std::nullopt;
+    }
     QString path;
     std::string why;
     const int fd = store_.CreateRecord(started_, &path, &why);
@@ -35,6 +43,7 @@ std::optional<std::string> RecordKeeper::Open() {
                      "tumbix: cannot write the game record %s (%s); the game goes "
                      "unrecorded\n",
                      qPrintable(path), why.c_str());
+        unkeptWhy_ = why.empty() ? "the record file cannot be made" : why;
         return std::nullopt;
     }
     writeFailed_ = false;
@@ -61,22 +70,61 @@ void RecordKeeper::Close(const GameSummary& summary, std::string_view how) {
     file_.close();
 
     std::vector<HighScore> table = store_.LoadHighScores();
-    std::optional<size_t> rank;
-    if (how == "game over") {
-        rank =
-            EnterHighScore(table, {summary, DateText(started_).toStdString(), name.toStdString()});
+    const std::optional<size_t> rank =
+        how == "game over" ? Enter(table, summary, name) : std::nullopt;
+    DailyResults daily = store_.LoadDailyResults();
+    if (session_ != nullptr && EnterDailyGame(daily, *session_, summary, how, name.toStdString())) {
         std::string why;
-        if (rank && !store_.SaveHighScores(table, &why)) {
+        if (!store_.SaveDailyResults(daily, &why)) {
             std::fprintf(stderr,
-                         "tumbix: the high-score table was not saved and is kept as it was: "
+                         "tumbix: the daily results were not saved and are kept as they were: "
                          "%s\n",
                          why.c_str());
         }
     }
-    store_.Prune(table);
+    store_.Prune(table, kRecordsKept, daily.Records());
     if (rank) {
         entered_(*rank);
     }
+}
+
+void RecordKeeper::EndUnrecorded(const GameSummary& summary, std::string_view how) {
+    if (how != "game over") {
+        return;  // a stopped game enters nothing: there is nothing to tell
+    }
+    // The score counts without its record: the row has no replay, and the player learns why.
+    std::vector<HighScore> table = store_.LoadHighScores();
+    const std::optional<size_t> rank = Enter(table, summary, QString());
+    if (rank) {
+        entered_(*rank);
+    } else if (toldUnkept_) {
+        return;  // once is enough while nothing is lost but the record itself
+    }
+    toldUnkept_ = true;
+    const QString why = QString::fromStdString(unkeptWhy_);
+    OpenCenteredMessage(
+        window_,
+        rank ? QCoreApplication::translate("tumbix::RecordKeeper",
+                                           "このゲームの記録を残せませんでした。得点はハイスコアに"
+                                           "入りましたが、再生はできません。\n%1")
+                   .arg(why)
+             : QCoreApplication::translate("tumbix::RecordKeeper",
+                                           "このゲームの記録を残せませんでした。\n%1")
+                   .arg(why),
+        MessageType::Warning, QMessageBox::Ok, [](ModalResult) {});
+}
+
+std::optional<size_t> RecordKeeper::Enter(std::vector<HighScore>& table, const GameSummary& summary,
+                                          const QString& recordName) {
+    const std::optional<size_t> rank = EnterHighScore(
+        table, {summary, DateText(started_).toStdString(), recordName.toStdString()});
+    std::string why;
+    if (rank && !store_.SaveHighScores(table, &why)) {
+        std::fprintf(stderr,
+                     "tumbix: the high-score table was not saved and is kept as it was: %s\n",
+                     why.c_str());
+    }
+    return rank;
 }
 
 std::optional<ReplayScript> RecordKeeper::ReadReplay(const QString& name, std::string* why) const {

@@ -16,7 +16,8 @@ Now ClockNow() {
     // the same value as QDateTime's, without building a date on every key.
     const auto sinceEpoch = duration_cast<milliseconds>(system_clock::now().time_since_epoch());
     constexpr int64_t kDayMs = 24 * 60 * 60 * 1000;
-    return {steady.count(), static_cast<uint32_t>(sinceEpoch.count() % kDayMs)};
+    return {steady.count(), static_cast<uint32_t>(sinceEpoch.count() % kDayMs),
+            DayOfUnixMs(sinceEpoch.count())};
 }
 
 std::string TimerErrorText(const Exception& error) {

@@ -38,6 +38,7 @@ constexpr MenuEntry kMenu[] = {
     {Command::Start, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "開始(&G)"), Qt::Key_G, false},
     {Command::Stop, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "中止(&S)"), Qt::Key_S, false},
     {Command::Pause, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "一時停止(&P)"), Qt::Key_P, false},
+    {Command::Daily, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "今日のゲーム(&D)"), 0, true},
     {Command::HighScores, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "ハイスコア(&H)..."), 0, true},
     {Command::Exit, 0, QT_TRANSLATE_NOOP("tumbix::MainWindow", "終了(&X)"), 0, true},
     {Command::Settings, 1, QT_TRANSLATE_NOOP("tumbix::MainWindow", "設定(&S)..."), 0, false},

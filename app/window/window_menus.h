@@ -29,7 +29,7 @@ inline constexpr int kTaskRepaint = 101;
 inline constexpr int kTaskBindKeys = 102;
 
 // The commands' actions, by Command.
-using MenuActions = std::array<QAction*, 8>;
+using MenuActions = std::array<QAction*, kMenuCommands.size()>;
 
 // What the menus' choices do.
 struct MenuChoices {

@@ -12,7 +12,8 @@ build=$(realpath "${1:?usage: install_e2e.sh BUILD_DIR SOURCE_DIR [SHOT_FOLDER]}
 src=$(realpath "${2:?usage: install_e2e.sh BUILD_DIR SOURCE_DIR [SHOT_FOLDER]}")
 shots=${3:+$(realpath -m "$3")}
 source "$(dirname "$0")/e2e_common.sh"
-e2e_require xdotool xprop xclip import identify desktop-file-validate appstreamcli man
+e2e_require xdotool xprop xclip import identify desktop-file-validate appstreamcli man \
+  update-mime-database update-desktop-database xdg-mime gio
 same_text() {  # same_text FILE TEXT: equal but for line breaks at the end
   [ "$(cat "$1")" = "$2" ]
 }
@@ -35,7 +36,23 @@ for language in ja en; do
     [ -f "$share/games/tumbix/translations/tumbix_$language.qm" ]
 done
 check "the desktop entry validates" desktop-file-validate "$entry"
-check "the desktop entry starts tumbix" grep -qx 'Exec=tumbix' "$entry"
+check "the desktop entry starts tumbix with the file opened" grep -qx 'Exec=tumbix %f' "$entry"
+check "the desktop entry opens game records" grep -qx 'MimeType=application/x-tumbix-record;' "$entry"
+# The desktop's view of a record once the package's triggers have run: the MIME database and
+# the desktop entries' cache built in the staged share folder, which XDG_DATA_DIRS names first.
+# xdg-mime asks GLib (gio) on a GNOME desktop; on an unknown one it would ask file(1), which
+# knows no shared MIME database.
+mime_env=(env XDG_CURRENT_DESKTOP=GNOME XDG_DATA_HOME="$work/nohome" XDG_CONFIG_HOME="$work/nohome"
+  XDG_DATA_DIRS="$share:/usr/share")
+check "the MIME type's file validates and builds the database" update-mime-database "$share/mime"
+check "the desktop entries' cache builds" update-desktop-database "$share/applications"
+printf 'size 1 21\n' >"$work/x.tsim"
+filetype=$("${mime_env[@]}" xdg-mime query filetype "$work/x.tsim" 2>&1)
+check "xdg-mime names a .tsim application/x-tumbix-record ($filetype)" \
+  [ "$filetype" = application/x-tumbix-record ]
+default=$("${mime_env[@]}" xdg-mime query default application/x-tumbix-record 2>&1)
+check "xdg-mime opens application/x-tumbix-record with the desktop entry ($default)" \
+  [ "$default" = "$id.desktop" ]
 check "the desktop entry names the icon" grep -qx "Icon=$id" "$entry"
 check "the metainfo validates" appstreamcli validate --no-net "$share/metainfo/$id.metainfo.xml"
 check "the metainfo launches the desktop entry" grep -q ">$id.desktop<" "$share/metainfo/$id.metainfo.xml"
@@ -66,8 +83,8 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy QT_QPA
 unset XDG_SESSION_TYPE
 
 help_title='Tumbix ヘルプ'
-start_in() {  # start_in FOLDER PROGRAM: sets app and wid (the main window)
-  (cd "$1" && exec "$2") >"$work/app.log" 2>&1 &
+start_in() {  # start_in FOLDER PROGRAM [ARGUMENT...]: sets app and wid (the main window)
+  (cd "$1" && exec "${@:2}") >"$work/app.log" 2>&1 &
   app=$!
   pids+=("$app")
   wait_for_main
@@ -151,6 +168,14 @@ if eventually 10 find_dialog; then
 else
   echo "FAIL: no settings dialog"; failures=$((failures + 1))
 fi
+quit_app
+
+# A record as a file manager hands it over through the desktop entry (Exec=tumbix %f): the
+# window replays it.
+record=$src/tests/sim/records/release-1.24-a.tsim
+start_in "$work/home" $(sed -n 's/^Exec=//p' "$entry" | sed "s|^tumbix|$games/tumbix|; s|%f|$record|")
+replaying() { [ "$(xdotool getwindowname "$wid" 2>/dev/null)" = 'Tumbix  -Replay-' ]; }
+check "the desktop entry's command replays the record it is given" eventually 10 replaying
 quit_app
 
 # --- The build's own program in the source folder: the tree's help text -----------------

@@ -87,4 +87,26 @@ if(NOT err MATCHES "^error: line 2: ")
     message(FATAL_ERROR "--verify of a malformed record: '${err}'")
 endif()
 expect_run("--verify a folder" 2 ${SIM} --verify ${scratch}/folder)
+
+# A daily record verifies; with one clock value of the day's sequence changed, or with Level
+# changed, it is not the day's game, whatever its end says.
+set(daily ${CASES}/../records/daily-2026-12-18.tsim)
+expect_run("--verify a daily record" 0 ${SIM} --verify ${daily})
+file(READ ${daily} text)
+foreach(case
+        "clock 29246532\n;clock 29246533\n;clock read 3 of the daily game 2026-12-18 is 29246533, the day's sequence has 29246532"
+        "set Level 100\n;set Level 99\n;the daily game's options are not the standard ones: Level 99, the daily game's 100")
+    list(GET case 0 from)
+    list(GET case 1 to)
+    list(GET case 2 reason)
+    string(REPLACE "${from}" "${to}" changed "${text}")
+    if(changed STREQUAL text)
+        message(FATAL_ERROR "the daily record has no line '${from}'")
+    endif()
+    file(WRITE ${scratch}/daily.tsim "${changed}")
+    expect_run("--verify a daily record with ${to}" 1 ${SIM} --verify ${scratch}/daily.tsim)
+    if(NOT err STREQUAL "verify: ${reason}\n" OR out)
+        message(FATAL_ERROR "--verify of a daily record with ${to}: '${out}' '${err}'")
+    endif()
+endforeach()
 file(REMOVE_RECURSE ${scratch})

@@ -3,17 +3,21 @@
 // game played to its end enters the high-score table and its downloaded record verifies with
 // the native tumbix-sim, a desktop record replays in the page to the counters it states and P
 // holds and resumes it, the menu greys what the game does not offer, and with ?lang=en no
-// Japanese text is left anywhere the page can show one.
-// usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]
+// Japanese text is left anywhere the page can show one. With the native build's folder, games
+// shared as links: a link the native codec makes opens in the page as a replay to the counters
+// tumbix-sim states, one with a character of its record changed is refused with the reason, and
+// the page's own Copy link carries the record whole and opens in the window as
+// `tumbix 'ADDRESS#r=...'`.
+// usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox] [NATIVE_BUILD]
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import puppeteer from "puppeteer-core";
 
-const [site, nativeSim, desktopRecord, browserName = "chromium"] = process.argv.slice(2);
+const [site, nativeSim, desktopRecord, browserName = "chromium", nativeBuild] = process.argv.slice(2);
 if (!desktopRecord || !["chromium", "firefox"].includes(browserName)) {
-  console.error("usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox]");
+  console.error("usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox] [NATIVE_BUILD]");
   process.exit(2);
 }
 
@@ -59,6 +63,103 @@ function readPanel(page) {
 function samePanel(shown, expected, what) {
   const a = JSON.stringify(canonical(shown)), b = JSON.stringify(canonical(expected));
   check(a === b, what, `the page shows ${a}`);
+}
+
+// Games shared as links, against the native codec and the native window.
+async function sharedLinks(page, title) {
+  const tool = path.join(nativeBuild, "tests/unit/records/record_link_tool");
+  const app = path.join(nativeBuild, "app/tumbix");
+  const record = fs.readFileSync(desktopRecord, "utf8");
+  const simSays = spawnSync(nativeSim, ["--verify", desktopRecord], { encoding: "utf8" });
+  const simCounters = (/counters (\d+ \d+ \d+ \d+)/.exec(simSays.stdout) || [])[1];
+  check(simSays.status === 0 && simCounters, "tumbix-sim states the record's counters", simSays.stdout);
+  const made = spawnSync(tool, ["make", origin, desktopRecord], { encoding: "utf8" });
+  const link = made.stdout.trim();
+  check(made.status === 0 && link.startsWith(origin + "#r="), "the native codec makes a link",
+    made.stderr);
+
+  // Opened as a player follows it: a fresh load of the address with the fragment.
+  const follow = async (address) => {
+    await page.goto("about:blank");
+    await page.goto(address);
+    await page.waitForSelector("body[data-ready]", { timeout: 20000 });
+  };
+  await follow(link);
+  const started = await page.waitForFunction(() => document.body.dataset.state === "replay",
+    { timeout: 10000 }).then(() => true, () => false);
+  check(started && await title() === "Tumbix  -Replay-", "a native link opens as a replay", await title());
+  await page.waitForFunction(() => document.getElementById("notice").open, { timeout: 120000 })
+    .catch(() => {});
+  await sleep(600);
+  await page.click("#notice-ok");
+  await page.waitForFunction(() => document.getElementById("status").dataset.replay, { timeout: 5000 })
+    .catch(() => {});
+  const ended = await page.evaluate(() => ({ ...document.getElementById("status").dataset }));
+  check(ended.replay === "complete" && ended.counters === simCounters,
+    "the native link replays to the counters tumbix-sim prints", JSON.stringify(ended) + " vs " + simCounters);
+
+  // The page's own Copy link, for the replay it showed.
+  if (browserName === "chromium") {
+    await browser.defaultBrowserContext().overridePermissions(origin,
+      ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  }
+  check(await page.evaluate(() => !document.getElementById("copy-link").hidden),
+    "after a replay the page offers Copy link");
+  await page.click("#copy-link");
+  await page.waitForFunction(() => document.getElementById("copy-link").dataset.link, { timeout: 5000 })
+    .catch(() => {});
+  const copied = await page.evaluate(() => document.getElementById("copy-link").dataset.link || "");
+  check(copied.startsWith(origin + "#r="), "Copy link makes a link to the page", copied.slice(0, 80));
+  if (browserName === "chromium") {
+    const clipboard = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => String(e));
+    check(clipboard === copied, "Copy link puts the link on the clipboard", clipboard.slice(0, 80));
+  }
+  const opened = spawnSync(tool, ["open", copied], { encoding: "utf8", maxBuffer: 1 << 26 });
+  check(opened.status === 0 && opened.stdout === record,
+    "the native codec reads the page's link as the record, byte for byte", opened.stderr);
+
+  // The page's link handed to the desktop program as a file manager or a terminal would.
+  const home = fs.mkdtempSync(path.join(work, "home-"));
+  const window = spawn(app, ["-platform", "offscreen", copied], {
+    env: { ...process.env, HOME: home, XDG_CONFIG_HOME: path.join(home, "config"),
+      XDG_DATA_HOME: path.join(home, "data"), QT_QPA_PLATFORM: "offscreen",
+      SDL_AUDIODRIVER: "dummy", TUMBIX_REPORT_REPLAY: "1" },
+  });
+  let said = "";
+  window.stdout.on("data", (d) => { said += d; });
+  window.stderr.on("data", (d) => { said += d; });
+  const answer = await new Promise((resolve) => {
+    const timer = setTimeout(() => resolve("no answer in 30 s"), 30000);
+    const look = () => {
+      const m = /replay_(started|refused)/.exec(said);
+      if (m) { clearTimeout(timer); resolve(m[1]); }
+    };
+    window.stdout.on("data", look);
+    window.on("exit", (code) => { clearTimeout(timer); resolve(`ended with ${code}`); });
+  });
+  window.kill("SIGTERM");
+  check(answer === "started", "the page's Copy link opens in the window as `tumbix 'ADDRESS#r=...'`",
+    answer + ": " + said);
+
+  // One character of the record changed: the link unpacks, and the check refuses the record.
+  const at = record.lastIndexOf("#= counters ") + "#= counters ".length + 4;
+  const altered = record.slice(0, at) + (record[at] === "9" ? "8" : String(Number(record[at]) + 1)) +
+    record.slice(at + 1);
+  fs.writeFileSync(path.join(work, "altered.tsim"), altered);
+  const alteredLink = spawnSync(tool, ["make", origin, path.join(work, "altered.tsim")],
+    { encoding: "utf8" }).stdout.trim();
+  await follow(alteredLink);
+  await page.waitForFunction(() => document.getElementById("status").dataset.refused, { timeout: 10000 })
+    .catch(() => {});
+  const refusal = await page.evaluate(() => document.getElementById("status").dataset.refused || "");
+  check(/counters/.test(refusal) && await title() === "Tumbix  ",
+    "a link with a character of its record changed is refused with the reason", refusal);
+  // A link damaged on the way is refused as damaged.
+  await follow(link.slice(0, link.length - 40) + "!" + link.slice(link.length - 39));
+  await page.waitForFunction(() => document.getElementById("status").dataset.refused, { timeout: 10000 })
+    .catch(() => {});
+  const damaged = await page.evaluate(() => document.getElementById("status").dataset.refused || "");
+  check(/damaged/.test(damaged), "a damaged link is refused as damaged", damaged);
 }
 
 // The site from a static server on a free port.
@@ -334,6 +435,12 @@ try {
   check(ended.replay === "complete" && ended.counters === stated,
     "the desktop record replays to its stated counters", JSON.stringify(ended) + " vs " + stated);
   check(await title() === "Tumbix  ", "the title after the replay", await title());
+
+  if (nativeBuild) {
+    await sharedLinks(page, title);
+  } else {
+    console.log("skip the shared links: no native build named");
+  }
 
   // A file that is no record is refused with its reason, and the game stays as it was.
   fs.writeFileSync(path.join(work, "broken.tsim"), "size 8 25\nrow 3 1 2 3\n");

@@ -38,6 +38,15 @@ done
 sed 's/^#= counters \([0-9]\)/#= counters 9\1/' "$root/tests/sim/records/release-1.24-a.tsim" \
     >"$work/altered.tsim"
 compare "--verify of an altered record" --verify "$work/altered.tsim"
+# The daily game: a script of its own, a date that is none, and a record whose clock is not the
+# day's.
+printf 'daily 2026-12-18\nkey 37\nkey 32\ntick 3\ndump\ndaily 2026-12-19\n' >"$work/daily.tsim"
+compare "a daily game" "$work/daily.tsim"
+printf 'daily 2026-02-30\n' >"$work/no_day.tsim"
+compare "a daily game of no day" "$work/no_day.tsim"
+sed 's/^clock 29246532$/clock 29246533/' "$root/tests/sim/records/daily-2026-12-18.tsim" \
+    >"$work/daily_altered.tsim"
+compare "--verify of a daily record with a clock value changed" --verify "$work/daily_altered.tsim"
 mkdir "$work/folder"
 compare "a folder" "$work/folder"
 mkfifo "$work/fifo"

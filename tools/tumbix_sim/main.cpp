@@ -33,6 +33,10 @@ Script commands (one a line, '#' starts a comment):
   start | stop | pause | activate | deactivate | tick [COUNT] | land | dump
   key VK | joy BUTTONS X Y | syscmd ID | action N
   bound N                       a key the player bound to the action N (as records hold it)
+  daily YYYY-MM-DD              from Idle, start the daily game of that UTC date, as start
+                                starts a game: the standard options (well 8 x 25, Next, Bomb,
+                                Level 100, Wait 200), and each clock read the day's next value;
+                                a clock line before an event states the value of its next read
 
 Exit status: 0 when the whole script ran; 2 on a malformed line or one longer than 16 MiB,
 reported on standard error as "error: line N: REASON" after everything printed before it,
@@ -42,7 +46,9 @@ and on a script that cannot be read (a folder, a file that is no regular file, a
 compares the end of the game with the board and counters that the record's last "#= " lines
 state: exit status 0 when they agree, 1 with a one-line reason when they do not, 2 for a
 malformed line or one that a record cannot hold (a command no game writes, a well larger than
-80 x 50, a line over 64 KiB, more ticks than a game can last).
+80 x 50, a line over 64 KiB, more ticks than a game can last). A daily game's record is
+refused with status 1 too when a clock value it states is not the day's, when its options
+are not the standard ones, or when its "#@ daily" line names another day than it plays.
 )";
 
 // Reads a file descriptor for an istream, and remembers a read error rather than taking it

@@ -531,9 +531,94 @@
     }
     $("status").textContent = T("再生中") + ": " + name;
     delete $("status").dataset.replay;
+    shownRecord = record;
+    $("copy-link").hidden = false;
     updateMenu();
     arm(wake);
   }
+
+  // --- Games shared as links: ADDRESS#r= and the record raw-deflated, in base64url ---
+
+  let shownRecord = null;  // the record of the replay shown last, which Copy link shares
+  const LINK_MARK = "#r=";
+  async function piped(bytes, stream) {
+    return new Uint8Array(await new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer());
+  }
+  function base64Url(bytes) {
+    let binary = "";
+    for (let i = 0; i < bytes.length; i += 0x8000) {
+      binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));
+    }
+    return btoa(binary).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
+  }
+  // The record a link's fragment carries; throws with the reason, as the desktop words it.
+  async function recordOfLink(fragment) {
+    const payload = fragment.slice(LINK_MARK.length);
+    if (!payload) throw new Error("the link's record is empty");
+    if (!/^[A-Za-z0-9_-]*$/.test(payload) || payload.length % 4 === 1) {
+      throw new Error("the link's record is damaged (not base64url)");
+    }
+    const binary = atob(payload.replace(/-/g, "+").replace(/_/g, "/"));
+    const packed = Uint8Array.from(binary, (c) => c.charCodeAt(0));
+    let bytes;
+    try {
+      bytes = await piped(packed, new DecompressionStream("deflate-raw"));
+    } catch (e) {
+      throw new Error("the link's record is damaged (it does not unpack)");
+    }
+    if (bytes.length > limits.maxRecordBytes) throw new Error("the link holds a record larger than any game record");
+    return new TextDecoder().decode(bytes);
+  }
+  async function linkOf(record) {
+    const address = location.href.split("#")[0];
+    const packed = await piped(new TextEncoder().encode(record), new CompressionStream("deflate-raw"));
+    const link = address + LINK_MARK + base64Url(packed);
+    if (link.length > limits.maxLinkChars) {
+      throw new Error(`the link would be ${link.length} characters, more than the ${limits.maxLinkChars} ` +
+        "a browser or a chat carries safely");
+    }
+    return link;
+  }
+  // A link opened, or followed into an open page: the record is checked as `tumbix-sim
+  // --verify` checks it, and only a record that replays to the end it states is played.
+  async function openLink() {
+    if (!location.hash.startsWith(LINK_MARK)) return;
+    const name = location.href.split("#")[0] + LINK_MARK + "...";
+    const refuse = (why) => {
+      $("status").textContent = T("記録を再生できません") + ` ${name}: ` + why;
+      $("status").dataset.refused = why;
+    };
+    delete $("status").dataset.refused;
+    let record;
+    try {
+      record = await recordOfLink(location.hash);
+    } catch (e) {
+      refuse(e.message);
+      return;
+    }
+    const verdict = withText(record, (r) => text("verify", r));
+    const status = verdict.slice(0, verdict.indexOf(" "));
+    if (status !== "0") {
+      refuse(verdict.slice(status.length + 1));
+      return;
+    }
+    if (modal) modal.close();
+    // After the dialog's end has reached the game; a game under way is not thrown away for a
+    // link: startReplay says so.
+    setTimeout(() => startReplay(name, record, 1), 0);
+  }
+  window.addEventListener("hashchange", () => { openLink(); });
+  $("copy-link").onclick = async () => {
+    const button = $("copy-link");
+    try {
+      const link = await linkOf(shownRecord);
+      button.dataset.link = link;
+      await navigator.clipboard.writeText(link);
+      $("status").textContent = T("リンクをコピーしました");
+    } catch (e) {
+      $("status").textContent = T("リンクをコピーできません") + ": " + e.message;
+    }
+  };
   $("open-record").addEventListener("change", async (e) => {
     const file = e.target.files[0];
     e.target.value = "";
@@ -825,6 +910,7 @@
     document.body.dataset.ready = "1";
     // From the start of the page's load to the first drawn well.
     window.tumbixFirstFrameMs = performance.now();
+    await openLink();
   }
 
   window.Module = {

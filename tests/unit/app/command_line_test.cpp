@@ -30,8 +30,8 @@ TEST(CommandLine, ReadsTheOptionsAndLetsQtsOwnThrough) {
         {{"--platform=xcb", "-nograb"}, Action::Run, "xcb", ""},
         {{"--bogus"}, Action::Error, "", ""},
         {{"-x"}, Action::Error, "", ""},
-        {{"game.tsim"}, Action::Error, "", ""},
-        {{"-platform"}, Action::Error, "", ""},  // the value is missing
+        {{"a.tsim", "b.tsim"}, Action::Error, "", ""},  // one game at a time
+        {{"-platform"}, Action::Error, "", ""},         // the value is missing
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -43,14 +43,41 @@ TEST(CommandLine, ReadsTheOptionsAndLetsQtsOwnThrough) {
     }
 }
 
+// A record or a link on the command line (a double click on a record, a link handed over)
+// is replayed by the window; Qt's own options around it still go to Qt.
+TEST(CommandLine, ARecordOrALinkIsOpenedByTheWindow) {
+    const struct {
+        QStringList arguments;
+        QString open;
+        QString platform;
+    } cases[] = {
+        {{"game.tsim"}, "game.tsim", ""},
+        {{"-platform", "offscreen", "/tmp/a b.tsim"}, "/tmp/a b.tsim", "offscreen"},
+        {{"file:///tmp/a%20b.tsim"}, "file:///tmp/a%20b.tsim", ""},
+        {{"https://kelpor.invalid/tumbix/play/#r=q1YqSk0sKlGyMtJRKkgsSVSyMjQ0MNVRyk0sKknOzy8GAA"},
+         "https://kelpor.invalid/tumbix/play/#r=q1YqSk0sKlGyMtJRKkgsSVSyMjQ0MNVRyk0sKknOzy8GAA",
+         ""},
+        {{}, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const CommandLine line = ParseCommandLine(QStringList{"tumbix"} + c.arguments);
+        EXPECT_EQ(line.action, Action::Run) << line.error.toStdString();
+        EXPECT_EQ(line.open, c.open);
+        EXPECT_EQ(line.platform, c.platform);
+    }
+}
+
 TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
     const struct {
         QStringList arguments;
         Action action;
         int zoom;
         int speed;
+        bool progress = false;
     } cases[] = {
         {{"--export-gif", "a.tsim", "a.gif"}, Action::ExportGif, 1, 1},
+        {{"--export-gif", "a.tsim", "a.gif", "--progress"}, Action::ExportGif, 1, 1, true},
         {{"a.tsim", "--export-gif", "a.gif", "--zoom", "3", "--speed=4"}, Action::ExportGif, 3, 4},
         {{"--export-gif", "a.tsim", "a.gif", "--zoom", "4", "--speed", "16"},
          Action::ExportGif,
@@ -64,6 +91,7 @@ TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
         {{"--export-gif", "a.tsim", "a.gif", "--speed", "two"}, Action::Error, 1, 1},
         {{"--export-gif", "a.tsim", "a.gif", "--speed", "17"}, Action::Error, 1, 1},
         {{"--zoom", "2"}, Action::Error, 1, 1},  // without --export-gif
+        {{"--progress"}, Action::Error, 1, 1},
         {{"--export-gif", "--help"}, Action::ShowHelp, 1, 1},
     };
     for (const auto& c : cases) {
@@ -76,12 +104,13 @@ TEST(CommandLine, ExportGifTakesARecordAGifAndItsOwnOptions) {
             EXPECT_EQ(line.gif, "a.gif");
             EXPECT_EQ(line.zoom, c.zoom);
             EXPECT_EQ(line.speed, c.speed);
+            EXPECT_EQ(line.progress, c.progress);
         }
     }
 }
 
 TEST(CommandLine, HelpAndVersionFollowTheProgramsConventions) {
-    EXPECT_TRUE(UsageText().startsWith("usage: tumbix [OPTION]\n"));
+    EXPECT_TRUE(UsageText().startsWith("usage: tumbix [OPTION] [RECORD | LINK]\n"));
     EXPECT_TRUE(VersionText().startsWith("tumbix "));
     EXPECT_TRUE(VersionText().endsWith("\n"));
 }

@@ -28,26 +28,28 @@ std::string Line(const std::string& fields) {
 TEST(HighScoreFile, BadLinesAreSkippedAndNamedTheRestKept) {
     const std::string good1 = Line("120|60|30|2|8|25|1|2026-12-01 10:00:00|g1.tsim");
     const std::string good2 = Line("300|90|44|3|10|30|0|2026-12-02 11:30:00|g2.tsim");
-    const std::string text = "# a comment\n\n" + good1 +
-                             Line("12|6|3|1|8|25|1|2026-12-01 10:00:00") +           // 8 fields
-                             Line("x|6|3|1|8|25|1|2026-12-01 10:00:00|g.tsim") +     // not a number
-                             Line("-5|6|3|1|8|25|1|2026-12-01 10:00:00|g.tsim") +    // negative
-                             Line("5|6|3|1|8|25|2|2026-12-01 10:00:00|g.tsim") +     // bombs 2
-                             Line("5|6|3|1|8|25|1|1 Dec 2026|g.tsim") +              // date
-                             Line("5|6|3|1|8|25|1|2026-12-01 10:00:00|../g.tsim") +  // a path
-                             Line("5|6|3|1|8|25|1|2026-12-01 10:00:00|") +           // no record
-                             "\xff\xfe garbage \x01\n" + good2;
+    const std::string text =
+        "# a comment\n\n" + good1 + Line("12|6|3|1|8|25|1|2026-12-01 10:00:00") +  // 8 fields
+        Line("x|6|3|1|8|25|1|2026-12-01 10:00:00|g.tsim") +                        // not a number
+        Line("-5|6|3|1|8|25|1|2026-12-01 10:00:00|g.tsim") +                       // negative
+        Line("5|6|3|1|8|25|2|2026-12-01 10:00:00|g.tsim") +                        // bombs 2
+        Line("5|6|3|1|8|25|1|1 Dec 2026|g.tsim") +                                 // date
+        Line("5|6|3|1|8|25|1|2026-12-01 10:00:00|../g.tsim") +                     // a path
+        // A game whose record could not be kept: its score without a replay.
+        Line("5|6|3|1|8|25|1|2026-12-01 10:00:00|") + "\xff\xfe garbage \x01\n" + good2;
     const HighScoreFile file = ParseHighScores(text);
-    ASSERT_EQ(file.rows.size(), 2u);
+    ASSERT_EQ(file.rows.size(), 3u);
     EXPECT_EQ(file.rows[0].game.score, 300);  // rank order, whatever the file's order
     EXPECT_EQ(file.rows[0].record, "g2.tsim");
     EXPECT_EQ(file.rows[1].game.sizeX, 8);
     EXPECT_TRUE(file.rows[1].game.bombs);
-    ASSERT_EQ(file.skipped.size(), 8u);
+    EXPECT_EQ(file.rows[2].game.score, 5);
+    EXPECT_EQ(file.rows[2].record, "");
+    ASSERT_EQ(file.skipped.size(), 7u);
     EXPECT_EQ(file.skipped[0].rfind("line 4: ", 0), 0u) << file.skipped[0];
-    EXPECT_EQ(file.skipped[7].rfind("line 11: ", 0), 0u) << file.skipped[7];
+    EXPECT_EQ(file.skipped[6].rfind("line 11: ", 0), 0u) << file.skipped[6];
     // What is written back holds the good rows only.
-    EXPECT_EQ(ParseHighScores(FormatHighScores(file.rows)).rows.size(), 2u);
+    EXPECT_EQ(ParseHighScores(FormatHighScores(file.rows)).rows.size(), 3u);
     EXPECT_TRUE(ParseHighScores(FormatHighScores(file.rows)).skipped.empty());
 }
 

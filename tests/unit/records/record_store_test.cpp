@@ -168,5 +168,39 @@ TEST_F(RecordStoreTest, FullDiskKeepsTheOldTable) {
               (QStringList{"filler", "highscores.txt"}));
 }
 
+// The daily results: a file of their own beside the table, read back as saved, never written
+// through a link nor waited on when a pipe stands in their place; their records outlive pruning.
+TEST_F(RecordStoreTest, DailyResultsHaveAFileOfTheirOwnAndKeepTheirRecords) {
+    const QString daily = Folder() + "/daily.txt";
+    ASSERT_EQ(::mkfifo(Native(daily).c_str(), 0600), 0);
+    const test::PipeWatch watch(Native(daily));
+    const RecordStore store(Folder());
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(store.LoadDailyResults().Days().empty());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("not a regular file"), std::string::npos);
+    EXPECT_FALSE(watch.Opened());
+    ASSERT_EQ(::unlink(Native(daily).c_str()), 0);
+
+    const QString elsewhere = Folder() + "/elsewhere.txt";
+    Write(elsewhere, "not the results\n");
+    ASSERT_EQ(::symlink(Native(elsewhere).c_str(), Native(daily).c_str()), 0);
+    DailyResults results;
+    results.Enter(20805, {120, 2, "2026-01-01_00-00-00.tsim"});
+    results.Enter(20805, {300, 4, "2026-01-01_00-00-01.tsim"});
+    ASSERT_TRUE(store.SaveDailyResults(results));
+    EXPECT_EQ(ReadAll(elsewhere), "not the results\n");
+    EXPECT_EQ(FormatDailyResults(store.LoadDailyResults()), FormatDailyResults(results));
+    EXPECT_EQ(ReadAll(Table()), "");  // the table is not touched
+
+    for (const char* name : {"2026-01-01_00-00-00.tsim", "2026-01-01_00-00-01.tsim",
+                             "2026-01-01_00-00-02.tsim", "2026-01-01_00-00-03.tsim"}) {
+        Write(Games() + "/" + name, "size 8 25\n");
+    }
+    store.Prune({}, 1, results.Records());
+    EXPECT_EQ(QDir(Games()).entryList(QDir::Files, QDir::Name),
+              (QStringList{"2026-01-01_00-00-00.tsim", "2026-01-01_00-00-01.tsim",
+                           "2026-01-01_00-00-03.tsim"}));
+}
+
 }  // namespace
 }  // namespace tumbix

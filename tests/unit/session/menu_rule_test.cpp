@@ -83,6 +83,8 @@ TEST(MenuRule, EachCommandInEachStateActsAndIsOfferedAsTheRuleSays) {
         {At::Idle, C::Settings, E::OpenDialog, true, "Idle"},
         {At::Idle, C::Help, E::OpenDialog, true, "Idle"},
         {At::Idle, C::About, E::OpenDialog, true, "Idle"},
+        // The daily game starts only from Idle: a paused game is never turned into the day's.
+        {At::Idle, C::Daily, E::GameEvent, true, "Playing"},
 
         {At::Playing, C::Start, E::GameEvent, true, "Playing"},
         {At::Playing, C::Stop, E::GameEvent, true, "Idle"},
@@ -92,6 +94,7 @@ TEST(MenuRule, EachCommandInEachStateActsAndIsOfferedAsTheRuleSays) {
         {At::Playing, C::Settings, E::None, false, "Playing"},
         {At::Playing, C::Help, E::None, false, "Playing"},
         {At::Playing, C::About, E::None, false, "Playing"},
+        {At::Playing, C::Daily, E::None, false, "Playing"},
 
         {At::Paused, C::Start, E::GameEvent, true, "Playing"},
         {At::Paused, C::Stop, E::GameEvent, true, "Idle"},
@@ -101,6 +104,7 @@ TEST(MenuRule, EachCommandInEachStateActsAndIsOfferedAsTheRuleSays) {
         {At::Paused, C::Settings, E::None, false, "Paused"},
         {At::Paused, C::Help, E::None, false, "Paused"},
         {At::Paused, C::About, E::None, false, "Paused"},
+        {At::Paused, C::Daily, E::None, false, "Paused"},
 
         // A replay takes Stop, Pause and Exit alone.
         {At::Replay, C::Start, E::None, false, "replay"},
@@ -111,6 +115,7 @@ TEST(MenuRule, EachCommandInEachStateActsAndIsOfferedAsTheRuleSays) {
         {At::Replay, C::Settings, E::None, false, "replay"},
         {At::Replay, C::Help, E::None, false, "replay"},
         {At::Replay, C::About, E::None, false, "replay"},
+        {At::Replay, C::Daily, E::None, false, "replay"},
 
         {At::PausedReplay, C::Start, E::None, false, "paused replay"},
         {At::PausedReplay, C::Stop, E::StopReplay, true, "replay over"},
@@ -120,6 +125,7 @@ TEST(MenuRule, EachCommandInEachStateActsAndIsOfferedAsTheRuleSays) {
         {At::PausedReplay, C::Settings, E::None, false, "paused replay"},
         {At::PausedReplay, C::Help, E::None, false, "paused replay"},
         {At::PausedReplay, C::About, E::None, false, "paused replay"},
+        {At::PausedReplay, C::Daily, E::None, false, "paused replay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(NameOf(c.at)) + ", command " +

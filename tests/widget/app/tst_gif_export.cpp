@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -113,6 +116,30 @@ int Farthest(const QImage& a, const QImage& b) {
     }
     return farthest;
 }
+
+// Long enough to wait for in the window: a record of a real game with each turn of a piece
+// made three times over many more times (a piece turned three times is as before), each a
+// tenth of a second after the last, so that it replays to the same end.
+std::string LongRecord() {
+    std::istringstream lines(ReadText(kRecord));
+    std::string record;
+    for (std::string line; std::getline(lines, line);) {
+        record += line + '\n';
+        if (line.rfind("key 37", 0) == 0 || line.rfind("key 39", 0) == 0) {
+            for (int turn = 0; turn < 999; ++turn) {
+                record += "key 88  # +100\n";
+            }
+        }
+    }
+    return record;
+}
+
+void WriteText(const QString& path, const std::string& text) {
+    std::ofstream(path.toStdString(), std::ios::binary) << text;
+}
+
+// An export in its own process, waited for at most this long.
+constexpr int kExportWaitMs = 60000;
 
 // The colours of the counters' smoothed text beyond the palette's 255 are drawn as the nearest
 // kept one: a picture read back is the exporter's within this of every channel.
@@ -418,6 +445,8 @@ class GifExportTest : public QObject {
         row.record = "release-1.24-a.tsim";
         HighScoreWindow window({{row, true}}, 0, nullptr);
         window.SetExportSource(QStringLiteral(TUMBIX_RECORDS_DIR), 2);
+        window.SetExportProgram(QStringLiteral(TUMBIX_PROGRAM));
+        QSignalSpy ended(&window, &HighScoreWindow::exportEnded);
         QString suggested;
         const QString out = dir_.filePath("chosen.gif");
         window.SetFileChooser([&](QWidget*, const QString& offered) {
@@ -429,6 +458,12 @@ class GifExportTest : public QObject {
         QCOMPARE(window.exportButton()->text(), QStringLiteral("書き出し..."));
         window.exportButton()->click();
         QVERIFY2(suggested.endsWith("/tumbix-2026-12-16_17-23-48.gif"), qPrintable(suggested));
+        // The export runs beside the window, which shows how far it has come meanwhile.
+        QVERIFY(window.exportProgress() != nullptr);
+        QVERIFY(!window.exportButton()->isEnabled());
+        QVERIFY(ended.wait(kExportWaitMs));
+        QCOMPARE(ended.takeFirst().at(0).toInt(), 0);
+        QVERIFY(window.exportButton()->isEnabled());
         const PlayedGif gif = Play(out);
         QCOMPARE(gif.width, LayoutFor(8, 25).clientWidth * 2);
         QVERIFY(gif.pictures.size() > 1);
@@ -442,9 +477,72 @@ class GifExportTest : public QObject {
         window.SetFileChooser([](QWidget*, const QString&) { return QString(); });
         QFile::remove(out);
         window.exportButton()->click();
+        QVERIFY(window.exportProgress() == nullptr);
         QVERIFY(!QFile::exists(out));
         HighScoreWindow empty({}, std::nullopt, nullptr);
         QVERIFY(!empty.exportButton()->isEnabled());
+    }
+
+    // A long export answers Cancel, and ends when the window that started it ends; either
+    // way nothing is written, not even its temporary file. The window's own loop runs on
+    // meanwhile: the progress arrives through it.
+    void aLongExportIsCancelledOrEndsWithTheWindow() {
+        const QString record = dir_.filePath("long.tsim");
+        WriteText(record, LongRecord());
+        HighScore row;
+        row.record = "long.tsim";
+        for (const bool cancel : {true, false}) {
+            auto window = std::make_unique<HighScoreWindow>(
+                std::vector<HighScoreWindow::Row>{{row, true}}, 0, nullptr);
+            window->SetExportSource(dir_.path(), 1);
+            window->SetExportProgram(QStringLiteral(TUMBIX_PROGRAM));
+            const QString out = dir_.filePath(cancel ? "cancelled.gif" : "closed.gif");
+            window->SetFileChooser([&](QWidget*, const QString&) { return out; });
+            QSignalSpy ended(window.get(), &HighScoreWindow::exportEnded);
+            window->show();
+            window->exportButton()->click();
+            QProgressDialog* progress = window->exportProgress();
+            QVERIFY(progress != nullptr);
+            QTRY_VERIFY_WITH_TIMEOUT(progress->value() > 0, kExportWaitMs);
+            if (cancel) {
+                QPushButton* cancelButton = progress->findChild<QPushButton*>();
+                QVERIFY(cancelButton != nullptr);
+                cancelButton->click();
+                QVERIFY(ended.wait(kExportWaitMs));
+                QCOMPARE(ended.takeFirst().at(0).toInt(), kGifExportStopped);
+                QVERIFY(window->findChild<QMessageBox*>() == nullptr);  // nothing to say
+                QVERIFY(window->exportButton()->isEnabled());
+            } else {
+                window.reset();  // stops the export before it is gone
+            }
+            QVERIFY(!QFile::exists(out));
+            QCOMPARE(QDir(dir_.path())
+                         .entryList({QFileInfo(out).fileName() + '*'}, QDir::Files | QDir::Hidden),
+                     QStringList());
+        }
+    }
+
+    // The export's own process: its progress lines, and a termination signal that stops it
+    // before it writes anything and ends it as that signal does.
+    void theExportProcessReportsProgressAndAnswersSignals() {
+        const QString record = dir_.filePath("long.tsim");
+        WriteText(record, LongRecord());
+        const QString out = dir_.filePath("signalled.gif");
+        QProcess process;
+        process.start(QStringLiteral(TUMBIX_PROGRAM), {"--export-gif", record, out, "--progress"});
+        QVERIFY(process.waitForStarted());
+        QByteArray seen;
+        while (!seen.contains("progress 1") && process.waitForReadyRead(kExportWaitMs)) {
+            seen += process.readAllStandardOutput();
+        }
+        QVERIFY2(seen.startsWith("progress 0\n"), seen.left(200).constData());
+        process.terminate();
+        QVERIFY(process.waitForFinished(kExportWaitMs));
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);  // ended by the signal
+        QVERIFY(process.readAllStandardError().contains("no GIF written"));
+        QVERIFY(!QFile::exists(out));
+        QCOMPARE(QDir(dir_.path()).entryList({"signalled.gif*"}, QDir::Files | QDir::Hidden),
+                 QStringList());
     }
 
   private:

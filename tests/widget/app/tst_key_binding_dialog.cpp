@@ -243,6 +243,15 @@ class KeyBindingDialogTest : public QObject {
         QCOMPARE(dialog_->Result(), expected);
     }
 
+    void keepsTheSizeOfItsContents() {
+        Open(KeyBindings{});
+        const QSize shown = dialog_->size();
+        QCOMPARE(dialog_->minimumSize(), dialog_->maximumSize());  // the desktop cannot stretch it
+        dialog_->resize(32767, 32767);
+        QCOMPARE(dialog_->size(), shown);
+        QVERIFY(shown.width() >= dialog_->sizeHint().width());
+    }
+
     void defaultsUnlist() {
         KeyBindings bindings;
         bindings.Listed(BindableAction::Left) = {Key(Qt::Key_Z)};

@@ -1,9 +1,12 @@
 // Records of games played in the window: written from Start to the game's end, checked by the
 // simulator; the high-score table and its window; replays of records in the window.
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -52,14 +55,19 @@ void CloseTables() {
     }
 }
 
-// Drops pieces into a one-column well until the game is over; the notice is closed.
-void DropToGameOver(MainWindow& window) {
+// Drops pieces into a one-column well until the game is over; the notice and every box after
+// it are closed; boxes, when given, takes their texts.
+void DropToGameOver(MainWindow& window, QStringList* boxes = nullptr) {
     ModalCloser closer;
     for (int i = 0; i < 40 && window.game().State() == GameState::Playing; ++i) {
         QTest::keyClick(window.windowHandle(), Qt::Key_Space);
         QTRY_VERIFY_WITH_TIMEOUT(!window.InStep(), 10000);
     }
-    QTRY_VERIFY(window.game().State() == GameState::Idle && !window.InStep());
+    QTRY_VERIFY_WITH_TIMEOUT(window.game().State() == GameState::Idle && !window.InStep(), 5000);
+    QTest::qWait(100);  // a box that follows the table
+    if (boxes != nullptr) {
+        *boxes = closer.texts;
+    }
 }
 
 }  // namespace
@@ -75,6 +83,8 @@ class TestWindowRecords : public QObject {
     }
 
     void gameOverIsRecordedAndEntersTheTable();
+    void anUnusableGamesFolderStillEntersTheScore_data();
+    void anUnusableGamesFolderStillEntersTheScore();
     void stopAndExitEndTheRecordWithoutAnEntry_data();
     void stopAndExitEndTheRecordWithoutAnEntry();
     void replayEndsOnTheRecordedCounters();
@@ -87,6 +97,7 @@ class TestWindowRecords : public QObject {
     void twoGamesToGameOverLeaveOneTable();
     void eachRecordIsCheckedOncePerContent();
     void aRowIsVerifiedOnlyWhenEveryFieldIsWhatItsRecordReplaysTo();
+    void dailyGameIsTheDaysResultThenPractice();
 
   private:
     std::unique_ptr<TempConfig> config_;
@@ -127,6 +138,49 @@ void TestWindowRecords::gameOverIsRecordedAndEntersTheTable() {
     QVERIFY(shown != nullptr);
     QCOMPARE(shown->table()->item(0, 8)->text(), QString("未検証"));
     QTRY_COMPARE(shown->table()->item(0, 8)->text(), QString("済"));
+}
+
+void TestWindowRecords::anUnusableGamesFolderStillEntersTheScore_data() {
+    QTest::addColumn<QString>("games");
+    QTest::newRow("a link to a folder") << "link";
+    QTest::newRow("a file") << "file";
+}
+
+void TestWindowRecords::anUnusableGamesFolderStillEntersTheScore() {
+    // A games folder that no record can be written in: the score enters the table all the
+    // same, without a replay, and the player is told why the record was not kept.
+    QFETCH(QString, games);
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    TestServices services;
+    const QString folder = services.data->path() + "/games";
+    if (games == "link") {
+        QVERIFY(QDir().mkpath(services.data->path() + "/elsewhere"));
+        QVERIFY(QFile::link(services.data->path() + "/elsewhere", folder));
+    } else {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    auto window = ShowWindow(services);
+    Trigger(*window, "Start");
+    QVERIFY(window->RecordPath().isEmpty());
+    QStringList boxes;
+    DropToGameOver(*window, &boxes);
+
+    // A box over the window says why, after the table has come up.
+    const QStringList unkept = boxes.filter("記録を残せませんでした");
+    QCOMPARE(unkept.size(), 1);
+    QVERIFY2(unkept[0].contains("ハイスコアに入りました"), qPrintable(unkept[0]));
+    QVERIFY2(unkept[0].contains("no folder of its own"), qPrintable(unkept[0]));
+    const QString table = ReadText(services.data->path() + "/highscores.txt");
+    QVERIFY2(!table.isEmpty(), "the score is in the table");
+    HighScoreWindow* shown = ShownTable();
+    QVERIFY(shown != nullptr);
+    QCOMPARE(shown->table()->currentRow(), 0);
+    QCOMPARE(shown->table()->item(0, 3)->text(), window->counterBox(Counter::Kazu)->text());
+    QVERIFY(!shown->replayButton()->isEnabled());  // nothing to replay
+    QVERIFY(!shown->exportButton()->isEnabled());
+    QVERIFY(Records(services).isEmpty());
+    QVERIFY(QDir(services.data->path() + "/elsewhere").isEmpty() || games != "link");
 }
 
 void TestWindowRecords::stopAndExitEndTheRecordWithoutAnEntry_data() {
@@ -471,6 +525,48 @@ void TestWindowRecords::aRowIsVerifiedOnlyWhenEveryFieldIsWhatItsRecordReplaysTo
         forgery.forge(forged);
         QVERIFY2(!RecordVerified(store, forged), forgery.field);
     }
+}
+
+// The daily game from the menu: today's (UTC) game in the standard well whatever the player's,
+// its record says so and verifies; the day's first game over is its result and the notice says
+// so, the next one is practice; the player's well comes back after each.
+void TestWindowRecords::dailyGameIsTheDaysResultThenPractice() {
+    config_->Write("[Setup]\nSizeX=1\nSizeY=21\n");
+    TestServices services;
+    auto window = ShowWindow(services);
+    const QString today = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    QStringList notices;
+    for (int game = 0; game < 2; ++game) {
+        QVERIFY(window->action(Command::Daily)->isEnabled());
+        Trigger(*window, "Daily");
+        QCOMPARE(window->game().board().SizeX(), 8);
+        QVERIFY(!window->action(Command::Daily)->isEnabled());
+        ModalCloser closer;
+        for (int i = 0; i < 300 && window->game().State() == GameState::Playing; ++i) {
+            QTest::keyClick(window->windowHandle(), Qt::Key_Space);
+            QTRY_VERIFY_WITH_TIMEOUT(!window->InStep(), 10000);
+        }
+        QTRY_VERIFY(window->game().State() == GameState::Idle && !window->InStep());
+        notices += closer.texts;
+        CloseTables();
+        QCOMPARE(window->settings().SizeX, 1);
+    }
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[0], QString("   GameOver!\n\n今日のゲームの結果になりました"));
+    QCOMPARE(notices[1], QString("   GameOver!\n\n今日のゲームの練習でした（結果は最初の１回）"));
+
+    const QStringList records = Records(services);
+    QCOMPARE(records.size(), 2);
+    for (const QString& record : records) {
+        const QString path = services.data->path() + "/games/" + record;
+        QVERIFY(ReadText(path).contains("\n#@ daily " + today + "\n"));
+        const VerifyResult result = Verify(path);
+        QVERIFY2(result.status == 0, result.message.c_str());
+    }
+    const QString daily = ReadText(services.data->path() + "/daily.txt");
+    QVERIFY2(daily.contains(today + "\tresult\t") && daily.contains(records[0]), qPrintable(daily));
+    QVERIFY2(daily.contains(today + "\tpractice\t") && daily.contains(records[1]),
+             qPrintable(daily));
 }
 
 TUMBIX_WINDOW_TEST_MAIN(TestWindowRecords)

@@ -184,12 +184,13 @@ void TestWindowStates::setupCommandsActOnlyInIdle() {
 }
 
 void TestWindowStates::commandsThatCannotActAreGreyed_data() {
-    // The commands offered, in menu order: Start Stop Pause HighScores Exit Settings Help About.
+    // The commands offered, in their order: Start Stop Pause HighScores Exit Settings Help
+    // About Daily.
     QTest::addColumn<GameState>("state");
     QTest::addColumn<QString>("offered");
-    QTest::newRow("Idle") << GameState::Idle << "SS-HXSHA";
-    QTest::newRow("Playing") << GameState::Playing << "SSP-X---";
-    QTest::newRow("Paused") << GameState::Paused << "SSP-X---";
+    QTest::newRow("Idle") << GameState::Idle << "SS-HXSHAD";
+    QTest::newRow("Playing") << GameState::Playing << "SSP-X----";
+    QTest::newRow("Paused") << GameState::Paused << "SSP-X----";
 }
 
 void TestWindowStates::commandsThatCannotActAreGreyed() {
@@ -197,9 +198,9 @@ void TestWindowStates::commandsThatCannotActAreGreyed() {
     QFETCH(QString, offered);
     auto window = ShowWindow();
     const auto shown = [&window] {
-        const char letters[] = "SSPHXSHA";
+        const char letters[] = "SSPHXSHAD";
         QString menu;
-        for (int c = 0; c < 8; ++c) {
+        for (int c = 0; c < 9; ++c) {
             menu += window->action(static_cast<Command>(c))->isEnabled() ? letters[c] : '-';
         }
         return menu;
@@ -208,7 +209,7 @@ void TestWindowStates::commandsThatCannotActAreGreyed() {
     QCOMPARE(shown(), offered);
     // ...and offered again once the game is stopped.
     Trigger(*window, "Stop");
-    QCOMPARE(shown(), QString("SS-HXSHA"));
+    QCOMPARE(shown(), QString("SS-HXSHAD"));
 }
 
 void TestWindowStates::helpWithoutFileDoesNothing() {

@@ -68,7 +68,7 @@ void Trigger(MainWindow& window, const char* command) {
     const std::pair<const char*, Command> names[] = {
         {"Start", Command::Start}, {"Stop", Command::Stop},         {"Pause", Command::Pause},
         {"Exit", Command::Exit},   {"Settings", Command::Settings}, {"Help", Command::Help},
-        {"About", Command::About}};
+        {"About", Command::About}, {"Daily", Command::Daily}};
     for (const auto& [name, value] : names) {
         if (qstrcmp(name, command) == 0) {
             window.action(value)->trigger();
