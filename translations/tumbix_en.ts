@@ -634,6 +634,50 @@ Score %2  Longest chain %3
         <source>リンクをコピーできません</source>
         <translation>Cannot copy the link</translation>
     </message>
+    <message>
+        <source>今日のゲーム</source>
+        <translation>Daily game</translation>
+    </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation>This is your result of today&apos;s daily game</translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation>Practice: only the day&apos;s first daily game counts as its result</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>最長連鎖</source>
+        <translation>Longest chain</translation>
+    </message>
+    <message>
+        <source>練習の最高</source>
+        <translation>Best practice</translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation>Practice games</translation>
+    </message>
+    <message>
+        <source>連続 %1 日</source>
+        <translation>Streak: %1 days</translation>
+    </message>
+    <message>
+        <source>Tumbix 今日のゲーム %1</source>
+        <translation>Tumbix daily %1</translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation>Copy result</translation>
+    </message>
+    <message>
+        <source>結果をコピーしました</source>
+        <translation>Copied the result</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::RecordKeeper</name>

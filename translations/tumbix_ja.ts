@@ -621,6 +621,50 @@
         <source>リンクをコピーできません</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>今日のゲーム</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最長連鎖</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>練習の最高</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>練習</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>連続 %1 日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tumbix 今日のゲーム %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果をコピー</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>結果をコピーしました</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::RecordKeeper</name>

@@ -16,10 +16,12 @@
 #include <vector>
 
 #include "core/counters.h"
+#include "core/daily.h"
 #include "core/input_mapping.h"
 #include "core/layout.h"
 #include "core/settings_record.h"
 #include "core/version.h"
+#include "records/daily_results.h"
 #include "records/high_score_cells.h"
 #include "records/high_scores.h"
 #include "records/record_files.h"
@@ -27,6 +29,7 @@
 #include "records/record_reader.h"
 #include "resources/string_table.h"
 #include "resources/titles.h"
+#include "session/daily_entry.h"
 #include "session/menu_rule.h"
 #include "session/notice_guard.h"
 #include "session/session.h"
@@ -203,8 +206,13 @@ PageFrontEnd* g_page = nullptr;
 std::string g_result;  // the text the last call that returns one handed back
 Now g_now;             // the time the page pushed in with its latest call
 
-Now NowOf(double steadyMs, double dayMs) {
-    g_now = {static_cast<int64_t>(steadyMs), static_cast<uint32_t>(dayMs)};
+// The page hands over Date.now() whole: the time of day the game reads and the UTC date a
+// daily game is of both come from it, so that the two can never disagree at midnight.
+Now NowOf(double steadyMs, double unixMs) {
+    const auto ms = static_cast<int64_t>(unixMs);
+    constexpr int64_t kMsPerDay = 86'400'000;
+    const DayNumber day = DayOfUnixMs(ms);
+    g_now = {static_cast<int64_t>(steadyMs), static_cast<uint32_t>(ms - day * kMsPerDay), day};
     return g_now;
 }
 
@@ -245,10 +253,10 @@ using namespace tumbix;
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE void tumbix_init(double steadyMs, double dayMs) {
+EMSCRIPTEN_KEEPALIVE void tumbix_init(double steadyMs, double unixMs) {
     g_page = new PageFrontEnd();
     g_page->session().SetRecordSink(g_page);
-    g_page->session().Initialise(NowOf(steadyMs, dayMs));
+    g_page->session().Initialise(NowOf(steadyMs, unixMs));
 }
 
 // The options as the page's settings panel and storage know them: every stored option with its
@@ -358,43 +366,43 @@ EMSCRIPTEN_KEEPALIVE void tumbix_reset_board() {
     g_page->session().ResetBoard();
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_tick(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().Tick(NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_tick(double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().Tick(NowOf(steadyMs, unixMs)));
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_key(int vk, double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().Input(InputMessage::Key(vk), NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_key(int vk, double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().Input(InputMessage::Key(vk), NowOf(steadyMs, unixMs)));
 }
 
 // The page polls the pad while one is connected: its state reaches the session only while a
 // game is played, so that a paused game or a replay is left alone.
-EMSCRIPTEN_KEEPALIVE double tumbix_joy(int buttons, int x, int y, double steadyMs, double dayMs) {
+EMSCRIPTEN_KEEPALIVE double tumbix_joy(int buttons, int x, int y, double steadyMs, double unixMs) {
     Session& s = g_page->session();
     if (s.game().State() != GameState::Playing) {
-        return WakeCode(s.Pending(NowOf(steadyMs, dayMs)));
+        return WakeCode(s.Pending(NowOf(steadyMs, unixMs)));
     }
     return WakeCode(
         s.Input(InputMessage::Joy(buttons, static_cast<uint16_t>(x), static_cast<uint16_t>(y)),
-                NowOf(steadyMs, dayMs)));
+                NowOf(steadyMs, unixMs)));
 }
 
 // active: the page became visible and focused (1) or hidden or blurred (0).
-EMSCRIPTEN_KEEPALIVE double tumbix_activate(int active, double steadyMs, double dayMs) {
+EMSCRIPTEN_KEEPALIVE double tumbix_activate(int active, double steadyMs, double unixMs) {
     return WakeCode(g_page->session().Event(
         GameEvent::Of(active ? GameEvent::Kind::Activate : GameEvent::Kind::Deactivate),
-        NowOf(steadyMs, dayMs)));
+        NowOf(steadyMs, unixMs)));
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_command(int command, double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().Command(command, NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_command(int command, double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().Command(command, NowOf(steadyMs, unixMs)));
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_resume(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().Resume(NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_resume(double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().Resume(NowOf(steadyMs, unixMs)));
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_notice_closed(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().NoticeClosed(NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_notice_closed(double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().NoticeClosed(NowOf(steadyMs, unixMs)));
 }
 
 // The page goes away: the waiting step is finished, a replay stopped, the record of a game
@@ -408,8 +416,8 @@ EMSCRIPTEN_KEEPALIVE void tumbix_begin_modal() {
 }
 
 // The page's dialog closed: what waited for it acts when the Wake says.
-EMSCRIPTEN_KEEPALIVE double tumbix_end_modal(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().EndModal(NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_end_modal(double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().EndModal(NowOf(steadyMs, unixMs)));
 }
 
 EMSCRIPTEN_KEEPALIVE int tumbix_state() {
@@ -443,7 +451,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_counters() {
 
 // Starts replaying a record; returns the Wake's code, or NaN with tumbix_error's reason.
 EMSCRIPTEN_KEEPALIVE double tumbix_start_replay(const char* text, int speed, double steadyMs,
-                                                double dayMs) {
+                                                double unixMs) {
     Session& s = g_page->session();
     if (s.Replaying() || s.game().State() != GameState::Idle || s.InStep()) {
         g_result = "a game is under way";
@@ -452,7 +460,7 @@ EMSCRIPTEN_KEEPALIVE double tumbix_start_replay(const char* text, int speed, dou
     try {
         ReplayScript script = ReadRecord(std::string(text));
         const double wake =
-            WakeCode(s.StartReplay(std::move(script), speed, NowOf(steadyMs, dayMs)));
+            WakeCode(s.StartReplay(std::move(script), speed, NowOf(steadyMs, unixMs)));
         JsShowState(StateName(s.game().State()), 1);
         return wake;
     } catch (const ScriptError& e) {
@@ -465,8 +473,8 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_error() {
     return g_result.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE double tumbix_stop_replay(double steadyMs, double dayMs) {
-    return WakeCode(g_page->session().StopReplay(NowOf(steadyMs, dayMs)));
+EMSCRIPTEN_KEEPALIVE double tumbix_stop_replay(double steadyMs, double unixMs) {
+    return WakeCode(g_page->session().StopReplay(NowOf(steadyMs, unixMs)));
 }
 
 EMSCRIPTEN_KEEPALIVE void tumbix_leave_replay() {
@@ -556,8 +564,9 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_record_name(const char* started, const c
 }
 
 // Of the records kept (one name a line), those to remove, one a line, as the desktop prunes
-// its games folder after the high-score table `table`.
-EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const char* table) {
+// its games folder after the high-score table `table` and the daily results `daily`.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const char* table,
+                                                        const char* daily) {
     std::vector<std::string> kept;
     std::istringstream in{std::string(names)};
     for (std::string name; std::getline(in, name);) {
@@ -566,9 +575,65 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const
         }
     }
     g_result.clear();
-    for (const std::string& name : RecordsToDrop(kept, ParseHighScores(table).rows)) {
+    const std::vector<std::string> dailyRecords = ParseDailyResults(daily).results.Records();
+    for (const std::string& name :
+         RecordsToDrop(kept, ParseHighScores(table).rows, kRecordsKept, dailyRecords)) {
         g_result += name + '\n';
     }
+    return g_result.c_str();
+}
+
+// The game whose record just closed, ended so ("game over", "stop", "exit"), entered into the
+// daily results `results` (their file's text) under its record's name when it is a finished
+// daily game: "result" or "practice" and the game's day, a line break and the results' new
+// text; "none" and nothing else for any other game. Called before tumbix_enter_high_score, which
+// forgets it.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_enter_daily(const char* results, const char* ended,
+                                                    const char* record) {
+    g_result = "none";
+    if (!g_page->lastGame()) {
+        return g_result.c_str();
+    }
+    DailyResults daily = ParseDailyResults(results).results;
+    const std::optional<DailyStanding> standing =
+        EnterDailyGame(daily, g_page->session(), *g_page->lastGame(), ended, record);
+    if (standing) {
+        g_result = std::string(*standing == DailyStanding::Result ? "result " : "practice ") +
+                   DayText(*g_page->session().DailyDay()) + '\n' + FormatDailyResults(daily);
+    }
+    return g_result.c_str();
+}
+
+// What the game that has just ended in a game over will count as once its record closes:
+// "result", "practice", or "" when it is no daily game.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_daily_standing(const char* results) {
+    const std::optional<DailyStanding> standing =
+        StandingOfEndingGame(ParseDailyResults(results).results, g_page->session());
+    return !standing ? "" : *standing == DailyStanding::Result ? "result" : "practice";
+}
+
+// The daily results (their file's text) as the page's daily view shows them, as JSON: the
+// streak that ends on the UTC day of `unixMs`, and every day played, the newest first, with
+// its result and best practice (each its score, longest chain and record's name) and the
+// number of practice games.
+EMSCRIPTEN_KEEPALIVE const char* tumbix_daily_view(const char* results, double unixMs) {
+    const DailyResults daily = ParseDailyResults(results).results;
+    const auto game = [](const std::optional<DailyGame>& g) -> std::string {
+        if (!g) {
+            return "null";
+        }
+        return "{\"score\":" + std::to_string(g->score) +
+               ",\"chain\":" + std::to_string(g->longestChain) +
+               ",\"record\":" + JsonText(g->record) + '}';
+    };
+    std::string days;
+    for (const DailyDay& d : daily.Days()) {
+        days += (days.empty() ? "{" : ",{") + std::string("\"date\":") + JsonText(DayText(d.day)) +
+                ",\"result\":" + game(d.result) + ",\"best\":" + game(d.bestPractice) +
+                ",\"practices\":" + std::to_string(d.practices) + '}';
+    }
+    const DayNumber today = DayOfUnixMs(static_cast<int64_t>(unixMs));
+    g_result = "{\"streak\":" + std::to_string(daily.Streak(today)) + ",\"days\":[" + days + "]}";
     return g_result.c_str();
 }
 

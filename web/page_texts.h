@@ -53,6 +53,18 @@ inline constexpr const char* kPageTexts[] = {
     QT_TRANSLATE_NOOP("tumbix::Page", "リンクをコピー"),
     QT_TRANSLATE_NOOP("tumbix::Page", "リンクをコピーしました"),
     QT_TRANSLATE_NOOP("tumbix::Page", "リンクをコピーできません"),
+    // The daily game and its view.
+    QT_TRANSLATE_NOOP("tumbix::Page", "今日のゲーム"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "今日のゲームの結果になりました"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "今日のゲームの練習でした（結果は最初の１回）"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "日付"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "最長連鎖"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "練習の最高"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "練習"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "連続 %1 日"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "Tumbix 今日のゲーム %1"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "結果をコピー"),
+    QT_TRANSLATE_NOOP("tumbix::Page", "結果をコピーしました"),
 };
 
 }  // namespace tumbix

@@ -72,8 +72,18 @@ void RecordKeeper::Close(const GameSummary& summary, std::string_view how) {
     std::vector<HighScore> table = store_.LoadHighScores();
     const std::optional<size_t> rank =
         how == "game over" ? Enter(table, summary, name) : std::nullopt;
+    const DailyResults daily = EnterDaily(summary, how, name);
+    store_.Prune(table, kRecordsKept, daily.Records());
+    if (rank) {
+        entered_(*rank);
+    }
+}
+
+DailyResults RecordKeeper::EnterDaily(const GameSummary& summary, std::string_view how,
+                                      const QString& recordName) {
     DailyResults daily = store_.LoadDailyResults();
-    if (session_ != nullptr && EnterDailyGame(daily, *session_, summary, how, name.toStdString())) {
+    if (session_ != nullptr &&
+        EnterDailyGame(daily, *session_, summary, how, recordName.toStdString())) {
         std::string why;
         if (!store_.SaveDailyResults(daily, &why)) {
             std::fprintf(stderr,
@@ -82,13 +92,11 @@ void RecordKeeper::Close(const GameSummary& summary, std::string_view how) {
                          why.c_str());
         }
     }
-    store_.Prune(table, kRecordsKept, daily.Records());
-    if (rank) {
-        entered_(*rank);
-    }
+    return daily;
 }
 
 void RecordKeeper::EndUnrecorded(const GameSummary& summary, std::string_view how) {
+    EnterDaily(summary, how, QString());  // the day's result counts without its record too
     if (how != "game over") {
         return;  // a stopped game enters nothing: there is nothing to tell
     }

@@ -44,6 +44,9 @@ class RecordKeeper : public RecordSink {
     void EndUnrecorded(const GameSummary& summary, std::string_view how) override;
 
   private:
+    // Enters a finished daily game in the day's results, saved at once; the results.
+    DailyResults EnterDaily(const GameSummary& summary, std::string_view how,
+                            const QString& recordName);
     // Enters a game over in the table, saved at once; its rank if it entered.
     std::optional<size_t> Enter(std::vector<HighScore>& table, const GameSummary& summary,
                                 const QString& recordName);

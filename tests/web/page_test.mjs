@@ -7,7 +7,10 @@
 // shared as links: a link the native codec makes opens in the page as a replay to the counters
 // tumbix-sim states, one with a character of its record changed is refused with the reason, and
 // the page's own Copy link carries the record whole and opens in the window as
-// `tumbix 'ADDRESS#r=...'`.
+// `tumbix 'ADDRESS#r=...'`. The daily game with the page's clock on a fixed day: the menu starts
+// it with the pieces tumbix-sim rolls for that day, whatever the player's options; the first
+// one ends as the day's result, the second as practice, the daily view shows both with the
+// streak, and the result's Copy link opens as a verified replay.
 // usage: node page_test.mjs SITE NATIVE_SIM DESKTOP_RECORD [chromium|firefox] [NATIVE_BUILD]
 import { spawn, spawnSync } from "node:child_process";
 import fs from "node:fs";
@@ -160,6 +163,187 @@ async function sharedLinks(page, title) {
     .catch(() => {});
   const damaged = await page.evaluate(() => document.getElementById("status").dataset.refused || "");
   check(/damaged/.test(damaged), "a damaged link is refused as damaged", damaged);
+}
+
+// The daily game of `date`, with the page's clock set to its noon (UTC) and the player's own
+// well and next-piece option unlike the standard ones.
+async function dailyGames(date) {
+  const dp = await browser.newPage();
+  const seen = [];
+  dp.on("pageerror", (e) => seen.push("page error: " + e.message));
+  dp.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") seen.push(`${m.type()}: ${m.text()}`);
+  });
+  await dp.evaluateOnNewDocument((fixed) => {
+    const Real = Date;
+    const shift = fixed - Real.now();
+    window.Date = class extends Real {
+      constructor(...args) {
+        if (args.length) super(...args);
+        else super(Real.now() + shift);
+      }
+      static now() { return Real.now() + shift; }
+    };
+  }, Date.parse(date + "T12:00:00Z"));
+  await dp.setViewport({ width: 900, height: 900 });
+  const ready = async (address) => {
+    await dp.goto("about:blank");
+    await dp.goto(address);
+    await dp.waitForSelector("body[data-ready]", { timeout: 20000 });
+  };
+  await ready(origin);
+  // The day before has a result and so continues the streak; the one after a gap does not.
+  const day = (offset) => new Date(Date.parse(date) + offset * 86400000).toISOString().slice(0, 10);
+  await dp.evaluate((before, gap) => {
+    localStorage.setItem("Tumbix/DailyResults", `${before}\tresult\t120\t2\t\n${gap}\tresult\t40\t1\t\n`);
+    localStorage.setItem("Tumbix/Setup/SizeX", "3");
+    localStorage.setItem("Tumbix/Game/Next", "0");
+  }, day(-1), day(-3));
+  await ready(origin);
+  check(await dp.evaluate(() => new Date().toISOString().slice(0, 10)) === date, "the page's clock is set");
+
+  const rolled = spawnSync(nativeSim, ["-"], { input: `daily ${date}\n`, encoding: "utf8" });
+  const previewLines = rolled.stdout.split("\n").filter((l) => l.startsWith("preview "))
+    .map((l) => l.split(" ").slice(1).map(Number));
+  check(rolled.status === 0 && previewLines.length >= 3, "tumbix-sim rolls the daily game's pieces",
+    rolled.stdout + rolled.stderr);
+  const item = '.menu [data-command="8"]';
+  const offered = () => dp.evaluate((s) => !document.querySelector(s).disabled, item);
+  const counters = () => dp.evaluate(() =>
+    [...document.querySelectorAll("#panel .counter")].map((c) => c.textContent).join(" "));
+  const results = () => dp.evaluate(() => localStorage.getItem("Tumbix/DailyResults") || "");
+  // The preview's tiles against the ones tumbix-sim draws, in the same design.
+  const previewAsRolled = () => dp.evaluate(async (lines) => {
+    const sheet = new Image();
+    sheet.src = "tiles/fruit.bmp";
+    await sheet.decode();
+    const c = document.createElement("canvas");
+    c.width = c.height = 48;
+    const g = c.getContext("2d");
+    for (const [i, k] of lines) g.drawImage(sheet, 16 * k, 0, 16, 16, 16, 16 * i, 16, 16);
+    const shown = document.getElementById("preview").getContext("2d").getImageData(16, 0, 16, 48).data;
+    const expected = g.getImageData(16, 0, 16, 48).data;
+    return shown.every((v, i) => v === expected[i]);
+  }, previewLines);
+  check(await offered(), "at rest the menu offers the daily game");
+  // A daily game dropped to its end: the notice says what it counts for, and once it is closed
+  // the daily view follows with the day marked.
+  const play = async () => {
+    await dp.evaluate((s) => document.querySelector(s).click(), item);
+    const game = { title: await dp.evaluate(() => document.body.dataset.title), offered: await offered(),
+      well: await dp.evaluate(() => document.getElementById("well").width), preview: await previewAsRolled() };
+    let over = false;
+    for (let i = 0; i < 60 && !over; i++) {
+      await dp.keyboard.press(" ");
+      await sleep(200);
+      over = await dp.evaluate(() => document.getElementById("notice").open);
+    }
+    game.counters = await counters();
+    game.notice = await dp.evaluate(() => document.getElementById("notice-text").textContent);
+    await sleep(600);
+    await dp.click("#notice-ok");
+    game.view = await dp.waitForFunction(() => document.getElementById("scores").open &&
+      !document.getElementById("daily-panel").hidden &&
+      document.querySelector("#daily-table tr.marked")?.dataset.date, { timeout: 5000 })
+      .then((h) => h.jsonValue(), () => "");
+    await dp.click("#scores-close");
+    await sleep(300);
+    return game;
+  };
+  const first = await play();
+  check(first.title === "Tumbix  -Play-" && !first.offered,
+    "the menu's daily game starts a game, and is not offered during one", JSON.stringify(first));
+  check(first.well === 128, "the daily game plays in the standard well, not the player's", first.well);
+  check(first.preview, "the daily game shows the next pieces tumbix-sim rolls for the day");
+  check(first.notice.endsWith("\n\n今日のゲームの結果になりました") && first.view === date,
+    "the first daily game's notice says it is the day's result, and the daily view follows it",
+    JSON.stringify(first));
+  const afterFirst = await results();
+  const line = afterFirst.split("\n").find((l) => l.startsWith(date + "\t")) || "";
+  const [, standing, score, , name] = line.split("\t");
+  check(standing === "result" && Number(score) === Number(first.counters.split(" ")[0]) && name,
+    "the first daily game of the day to end is its result", afterFirst);
+  const record = await dp.evaluate((n) => localStorage.getItem("Tumbix/Record/" + n) || "", name);
+  fs.writeFileSync(path.join(work, "daily.tsim"), record);
+  const verified = spawnSync(nativeSim, ["--verify", path.join(work, "daily.tsim")], { encoding: "utf8" });
+  const stated = (/counters (\d+ \d+ \d+ \d+)/.exec(verified.stdout) || [])[1];
+  check(record.includes("#@ daily " + date) && verified.status === 0 && stated === first.counters,
+    "the daily game's record states its day and verifies with the native tumbix-sim (the day's clock values)",
+    `status ${verified.status}: ${verified.stdout}${verified.stderr}`);
+
+  const second = await play();
+  check(second.preview, "a second daily game of the day rolls the same pieces");
+  check(second.notice.endsWith("\n\n今日のゲームの練習でした（結果は最初の１回）") && second.view === date,
+    "the second's notice says it is practice", JSON.stringify(second));
+  const afterSecond = await results();
+  check(afterSecond.split("\n").some((l) => l.startsWith(date + "\tpractice\t")) &&
+    afterSecond.includes(line), "the second is practice, the result kept", afterSecond);
+
+  // The daily view, a tab of the high-score dialog.
+  await dp.evaluate(() => document.querySelector('[data-dialog="scores"]').click());
+  await dp.waitForFunction(() => document.getElementById("scores").open, { timeout: 5000 }).catch(() => {});
+  await dp.click('#scores [data-panel="daily-panel"]');
+  const view = await dp.evaluate(() => ({
+    shown: !document.getElementById("daily-panel").hidden,
+    streak: document.getElementById("daily-streak").dataset.streak,
+    rows: [...document.querySelectorAll("#daily-table tbody tr")].map((tr) =>
+      [...tr.cells].slice(0, 5).map((c) => c.textContent).join(" ")),
+  }));
+  const expectedFirst = [date, Number(score), line.split("\t")[3], second.counters.split(" ")[0], 1]
+    .map((v, i) => (i === 3 ? String(Number(v)) : String(v))).join(" ");
+  check(view.shown && view.rows.length === 3 && view.rows[0] === expectedFirst &&
+    view.rows[1].startsWith(day(-1) + " 120 2") && view.rows[2].startsWith(day(-3) + " 40 1"),
+    "the daily view lists each day played, the newest first, with its result and best practice",
+    JSON.stringify(view.rows) + " vs " + expectedFirst);
+  check(view.streak === "2", "the daily view shows the streak of days in a row", view.streak);
+
+  // The day's result shared: Copy result carries the day, the score, the chain and the link;
+  // the link opens as a replay, verified, to the counters the record states.
+  if (browserName === "chromium") {
+    await browser.defaultBrowserContext().overridePermissions(origin,
+      ["clipboard-read", "clipboard-write", "clipboard-sanitized-write"]);
+  }
+  const row = `#daily-table tr[data-date="${date}"]`;
+  if (!await dp.$(`${row} [data-copy="link"]`)) {
+    check(false, "the daily view offers the day's result to share");
+    await dp.close();
+    return;
+  }
+  await dp.click(`${row} [data-copy="link"]`);
+  await dp.click(`${row} [data-copy="result"]`);
+  await dp.waitForFunction((r) => document.querySelector(r + ' [data-copy="result"]').dataset.result,
+    { timeout: 5000 }, row).catch(() => {});
+  const shared = await dp.evaluate((r) => ({
+    link: document.querySelector(r + ' [data-copy="link"]').dataset.link || "",
+    result: document.querySelector(r + ' [data-copy="result"]').dataset.result || "",
+  }), row);
+  check(shared.link.startsWith(origin + "#r="), "Copy link of the day's result makes a link to the page",
+    shared.link.slice(0, 80));
+  check(shared.result.split("\n")[0] === "Tumbix 今日のゲーム " + date &&
+    shared.result.includes(String(Number(score))) && shared.result.endsWith("\n" + shared.link),
+    "Copy result carries the day, the score and the link", shared.result.slice(0, 120));
+  if (browserName === "chromium") {
+    const clipboard = await dp.evaluate(() => navigator.clipboard.readText()).catch((e) => String(e));
+    check(clipboard === shared.result &&
+      await dp.evaluate(() => document.getElementById("daily-note").textContent) === "結果をコピーしました",
+      "Copy result puts the text on the clipboard and says so", clipboard.slice(0, 80));
+  }
+  await dp.click("#scores-close");
+  await ready(shared.link);
+  const replaying = await dp.waitForFunction(() => document.body.dataset.state === "replay",
+    { timeout: 10000 }).then(() => true, () => false);
+  check(replaying, "the daily result's link opens as a replay");
+  await dp.waitForFunction(() => document.getElementById("notice").open, { timeout: 120000 }).catch(() => {});
+  await sleep(600);
+  await dp.click("#notice-ok");
+  await dp.waitForFunction(() => document.getElementById("status").dataset.replay, { timeout: 5000 })
+    .catch(() => {});
+  const ended = await dp.evaluate(() => ({ ...document.getElementById("status").dataset }));
+  check(ended.replay === "complete" && ended.counters === first.counters,
+    "the daily result's link replays to the game's counters", JSON.stringify(ended) + " vs " + first.counters);
+  check(seen.length === 0, "no console error in the daily games", seen.join("; "));
+  await dp.evaluate(() => localStorage.removeItem("Tumbix/Game/Next"));
+  await dp.close();
 }
 
 // The site from a static server on a free port.
@@ -451,6 +635,8 @@ try {
   check(/broken\.tsim: line 2/.test(refused) && await title() === "Tumbix  ",
     "a file that is no record is refused with the line and its reason", refused);
 
+  await dailyGames("2026-12-18");
+
   // In English, nothing Japanese is left: the menus, the panel, the touch buttons, the dialogs,
   // the table, a replay's status, notice and end, a refused record and the help. A language
   // is named in its own (the switch, the help's list of languages): 日本語 alone may stay.
@@ -484,6 +670,11 @@ try {
   await sleep(300);
   check(await openBy("scores", "scores"), "the table opens in English");
   await scan("the high-score table");
+  await page.click('#scores [data-panel="daily-panel"]');
+  check(await page.evaluate(() => document.querySelectorAll("#daily-table tbody tr").length) > 0,
+    "the daily view has days to show");
+  await scan("the daily view");
+  await page.click('#scores [data-panel="score-panel"]');
   const rows = await page.evaluate(() => document.querySelectorAll("#score-table tbody button").length);
   check(rows > 0, "the table has a game to replay");
   await page.select("#open-speed", "4");

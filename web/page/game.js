@@ -44,8 +44,11 @@
   let modal = null;      // the dialog of the page's own that is open
   let recordName = null, recordText = "", recordStarted = "";
   let markedRank = null;  // the row of the game that just entered the table
+  let markedDay = null;   // the day whose daily game just ended, which the daily view shows
 
-  const now = () => [performance.now(), Date.now() % 86400000];
+  // The steady clock, and the wall clock whole: the game takes its time of day and the UTC
+  // date a daily game is of from the same reading.
+  const now = () => [performance.now(), Date.now()];
 
   // --- Calls into the game, each arming what it waits for ---
 
@@ -118,7 +121,11 @@
       updateMenu();
     },
     showGameOver() {
-      $("notice-text").textContent = text("game_over_text");
+      // A daily game's end says what it counts for: the day's result is the first one only.
+      const standing = withText(dailyResults(), (d) => text("daily_standing", d));
+      const counts = { result: "今日のゲームの結果になりました",
+        practice: "今日のゲームの練習でした（結果は最初の１回）" }[standing];
+      $("notice-text").textContent = text("game_over_text") + (counts ? "\n\n" + T(counts) : "");
       noticeOpenedAt = performance.now();
       $("notice").showModal();
       $("notice-ok").focus();
@@ -180,6 +187,10 @@
       const name = recordName;
       recordName = null;
       let rank = -1;
+      const entered = withText(dailyResults(), (d) => withText(how, (h) => withText(name || "", (r) =>
+        text("enter_daily", d, h, r))));
+      const dailyDay = entered === "none" ? null : entered.slice(entered.indexOf(" ") + 1, entered.indexOf("\n"));
+      if (dailyDay) storeItem("DailyResults", entered.slice(entered.indexOf("\n") + 1));
       const table = localStorage.getItem(STORE + "HighScores") || "";
       if (how === "game over") {
         const result = withText(table, (t) => withText(recordStarted, (d) => withText(name, (r) =>
@@ -189,9 +200,11 @@
         storeItem("HighScores", result.slice(cut + 1));
       }
       pruneRecords();
-      // The notice of the game's end has been closed by now: the table follows it.
-      if (rank >= 0) {
-        markedRank = rank;
+      // The notice of the game's end has been closed by now: the daily view follows a daily
+      // game's, the table another that entered it.
+      if (how === "game over" && dailyDay) markedDay = dailyDay;
+      if (rank >= 0) markedRank = rank;
+      if (markedDay || rank >= 0) {
         setTimeout(() => command(Number(document.querySelector('[data-dialog="scores"]').dataset.command)), 0);
       }
     },
@@ -213,6 +226,9 @@
       return false;
     }
   }
+  function dailyResults() {
+    return localStorage.getItem(STORE + "DailyResults") || "";
+  }
   function recordNames() {
     const list = localStorage.getItem(STORE + "Records");
     return list ? list.split("\n").filter(Boolean) : [];
@@ -226,12 +242,12 @@
     }
     storeItem("Record/" + recordName, recordText);
   }
-  // Keeps the records the desktop would keep after the same table.
+  // Keeps the records the desktop would keep after the same table and daily results.
   function pruneRecords() {
     const names = recordNames();
     const table = localStorage.getItem(STORE + "HighScores") || "";
-    const drop = new Set(withText(names.join("\n"), (n) => withText(table, (t) =>
-      text("records_to_drop", n, t))).split("\n").filter(Boolean));
+    const drop = new Set(withText(names.join("\n"), (n) => withText(table, (t) => withText(dailyResults(),
+      (d) => text("records_to_drop", n, t, d)))).split("\n").filter(Boolean));
     for (const n of drop) localStorage.removeItem(STORE + "Record/" + n);
     storeItem("Records", names.filter((n) => !drop.has(n)).join("\n"));
   }
@@ -472,6 +488,10 @@
   function showHighScores(marked) {
     if (marked === null && markedRank !== null) marked = markedRank;
     markedRank = null;
+    const day = markedDay;
+    markedDay = null;
+    showDaily(day);
+    showTab(day ? "daily-panel" : "score-panel");
     const stored = localStorage.getItem(STORE + "HighScores") || "";
     const tableOf = (verified) => JSON.parse(withText(stored, (t) => text("high_score_table", t, verified)));
     const records = tableOf(0).rows.map((row) => localStorage.getItem(STORE + "Record/" + row.record));
@@ -507,21 +527,82 @@
       const actions = tr.insertCell();
       const record = records[i];
       if (record === null) continue;
-      const b = document.createElement("button");
-      b.type = "button";
-      b.textContent = T("再生");
-      b.onclick = () => {
-        $("scores").close();
-        startReplay(row.record, record, Number($("open-speed").value));
-      };
-      const a = document.createElement("a");
-      a.textContent = T("保存");
-      a.download = row.record;
-      a.href = URL.createObjectURL(new Blob([record], { type: "text/plain" }));
-      a.dataset.download = row.record;
-      actions.append(b, " ", a);
+      actions.append(replayButton(row.record, record), " ", saveLink(row.record, record));
     }
     openModal($("scores"));
+  }
+  function replayButton(name, record) {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.textContent = T("再生");
+    b.onclick = () => {
+      $("scores").close();
+      startReplay(name, record, Number($("open-speed").value));
+    };
+    return b;
+  }
+  // The record as a file: what is offered when a link would be too long.
+  function saveLink(name, record) {
+    const a = document.createElement("a");
+    a.textContent = T("保存");
+    a.download = name;
+    a.href = URL.createObjectURL(new Blob([record], { type: "text/plain" }));
+    a.dataset.download = name;
+    return a;
+  }
+  function showTab(panel) {
+    for (const tab of document.querySelectorAll("#scores [role=tab]")) {
+      const chosen = tab.dataset.panel === panel;
+      tab.setAttribute("aria-selected", String(chosen));
+      $(tab.dataset.panel).hidden = !chosen;
+    }
+  }
+  for (const tab of document.querySelectorAll("#scores [role=tab]")) {
+    tab.addEventListener("click", () => showTab(tab.dataset.panel));
+  }
+
+  // The daily view: each day played, the newest first, with its result (the first daily game
+  // of the day), the best of the practice games after it, and the streak of days.
+  function showDaily(marked) {
+    const view = JSON.parse(withText(dailyResults(), (d) => text("daily_view", d, Date.now())));
+    $("daily-note").textContent = "";
+    const streak = $("daily-streak");
+    streak.textContent = T1("連続 %1 日", view.streak);
+    streak.dataset.streak = view.streak;
+    const table = $("daily-table");
+    table.tHead.innerHTML = "";
+    const head = table.tHead.insertRow();
+    for (const h of ["日付", "得点", "最長連鎖", "練習の最高", "練習", ""]) {
+      const th = document.createElement("th");
+      th.textContent = h && T(h);
+      head.append(th);
+    }
+    const body = table.tBodies[0];
+    body.innerHTML = "";
+    for (const day of view.days) {
+      const tr = body.insertRow();
+      tr.dataset.date = day.date;
+      if (day.date === marked) tr.className = "marked";
+      const r = day.result, best = day.best;
+      for (const cell of [day.date, r ? r.score : "", r ? r.chain : "", best ? best.score : "", day.practices]) {
+        tr.insertCell().textContent = cell;
+      }
+      const actions = tr.insertCell();
+      const record = r && r.record && localStorage.getItem(STORE + "Record/" + r.record);
+      if (!record) continue;
+      const copy = (label, withResult) => {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.textContent = T(label);
+        b.dataset.copy = withResult ? "result" : "link";
+        const resultOf = withResult && ((link) => [T1("Tumbix 今日のゲーム %1", day.date),
+          T("得点") + " " + r.score + "  " + T("最長連鎖") + " " + r.chain, link].join("\n"));
+        b.onclick = () => copyShared(b, record, resultOf, $("daily-note"));
+        return b;
+      };
+      actions.append(replayButton(r.record, record), " ", copy("リンクをコピー", false), " ",
+        copy("結果をコピー", true), " ", saveLink(r.record, record));
+    }
   }
   function startReplay(name, record, speed) {
     const wake = withText(record, (r) => call("start_replay", r, speed, ...now()));
@@ -608,17 +689,22 @@
     setTimeout(() => startReplay(name, record, 1), 0);
   }
   window.addEventListener("hashchange", () => { openLink(); });
-  $("copy-link").onclick = async () => {
-    const button = $("copy-link");
+  // Copy link, or Copy result when resultOf makes the text around the link: the button keeps
+  // what it put on the clipboard, and `note` says what came of it (a link too long is refused
+  // there with the reason, beside the record's Save).
+  async function copyShared(button, record, resultOf, note = $("status")) {
     try {
-      const link = await linkOf(shownRecord);
+      const link = await linkOf(record);
       button.dataset.link = link;
-      await navigator.clipboard.writeText(link);
-      $("status").textContent = T("リンクをコピーしました");
+      const copied = resultOf ? resultOf(link) : link;
+      if (resultOf) button.dataset.result = copied;
+      await navigator.clipboard.writeText(copied);
+      note.textContent = T(resultOf ? "結果をコピーしました" : "リンクをコピーしました");
     } catch (e) {
-      $("status").textContent = T("リンクをコピーできません") + ": " + e.message;
+      note.textContent = T("リンクをコピーできません") + ": " + e.message;
     }
-  };
+  }
+  $("copy-link").onclick = () => copyShared($("copy-link"), shownRecord, null);
   $("open-record").addEventListener("change", async (e) => {
     const file = e.target.files[0];
     e.target.value = "";
