@@ -73,6 +73,14 @@ games</translation>
         <source>連続 %1 日</source>
         <translation>Streak: %1 days</translation>
     </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation>This is your result of today&apos;s daily game</translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation>Practice: only the day&apos;s first daily game counts as its result</translation>
+    </message>
 </context>
 <context>
     <name>tumbix::HelpWindow</name>
@@ -533,14 +541,6 @@ Score %2  Longest chain %3
 %1</source>
         <translation>The key bindings could not be saved.
 %1</translation>
-    </message>
-    <message>
-        <source>今日のゲームの結果になりました</source>
-        <translation>This is your result of today&apos;s daily game</translation>
-    </message>
-    <message>
-        <source>今日のゲームの練習でした（結果は最初の１回）</source>
-        <translation>Practice: only the day&apos;s first daily game counts as its result</translation>
     </message>
 </context>
 <context>

@@ -65,6 +65,14 @@
         <source>連続 %1 日</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>今日のゲームの結果になりました</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日のゲームの練習でした（結果は最初の１回）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tumbix::HelpWindow</name>
@@ -513,14 +521,6 @@
     <message>
         <source>キー割り当てを保存できませんでした。
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今日のゲームの結果になりました</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>今日のゲームの練習でした（結果は最初の１回）</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

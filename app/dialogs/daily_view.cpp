@@ -124,4 +124,11 @@ bool DailyView::ChooseResult(const std::string& record) {
     return false;
 }
 
+QString DailyStandingLine(DailyStanding standing) {
+    // The day's result is the first daily game of the day only.
+    return standing == DailyStanding::Result
+               ? DailyView::tr("今日のゲームの結果になりました")
+               : DailyView::tr("今日のゲームの練習でした（結果は最初の１回）");
+}
+
 }  // namespace tumbix

@@ -40,4 +40,7 @@ class DailyView : public QWidget {
     QLabel* streak_ = nullptr;
 };
 
+// The line a daily game's game-over notice adds: what the game counts for.
+QString DailyStandingLine(DailyStanding standing);
+
 }  // namespace tumbix

@@ -169,7 +169,7 @@ void HighScoreWindow::OfferChosen() {
     const bool chosen = !ChosenRecord().empty();
     replay_->setEnabled(chosen);
     if (export_ != nullptr) {
-        export_->setEnabled(chosen && !(exportJob_ != nullptr && exportJob_->Running()));
+        export_->setEnabled(chosen && !Exporting());
     }
     if (copyLink_ != nullptr) {
         copyLink_->setEnabled(chosen);
@@ -250,7 +250,7 @@ void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
     buttons->insertWidget(buttons->indexOf(replay_) + 1, export_);
     setTabOrder(replay_, export_);  // Tab goes along the buttons as they stand
     connect(export_, &QPushButton::clicked, this, &HighScoreWindow::ExportChosen);
-    exportJob_ = new GifExportJob(QCoreApplication::applicationFilePath(), this);
+    exportProgram_ = QCoreApplication::applicationFilePath();
     chooseFile_ = [](QWidget* parent, const QString& suggested) {
         return QFileDialog::getSaveFileName(parent, tr("GIF に書き出し"), suggested,
                                             tr("GIF 画像 (*.gif)"));
@@ -258,8 +258,11 @@ void HighScoreWindow::AddExportButton(QHBoxLayout* buttons) {
 }
 
 void HighScoreWindow::SetExportProgram(const QString& program) {
-    delete exportJob_;
-    exportJob_ = new GifExportJob(program, this);
+    exportProgram_ = program;
+}
+
+bool HighScoreWindow::Exporting() const {
+    return exportJob_ != nullptr && exportJob_->Running();
 }
 
 void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
@@ -269,7 +272,7 @@ void HighScoreWindow::SetExportSource(const QString& recordFolder, int zoom) {
 
 void HighScoreWindow::ExportChosen() {
     const std::string record = ChosenRecord();
-    if (record.empty() || recordFolder_.isEmpty() || exportJob_->Running()) {
+    if (record.empty() || recordFolder_.isEmpty() || Exporting()) {
         return;
     }
     // A day's result is named for its day.
@@ -285,44 +288,53 @@ void HighScoreWindow::ExportChosen() {
         return;
     }
     const int speeds[] = {1, 2, 4};
-    // The export runs beside the window: the game plays on, the table stays open, and the
-    // player sees how far it has come and may cancel it.
+    // The export runs beside the window: the game plays on and the player sees how far it has
+    // come and may cancel it. It belongs to the game's window, not to the table: a new game
+    // closes the table, and the export goes on all the same.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget() : this;
     export_->setEnabled(false);
-    exportProgress_ =
-        new QProgressDialog(tr("GIF に書き出しています..."), tr("キャンセル"), 0, 1000, this);
-    exportProgress_->setWindowTitle(tr("GIF に書き出し"));
-    // Not modal: a modal window would hold the game's window too, which is this one's parent.
-    exportProgress_->setWindowModality(Qt::NonModal);
-    exportProgress_->setMinimumDuration(0);
-    exportProgress_->setAutoClose(false);
-    exportProgress_->setAutoReset(false);
-    exportProgress_->setValue(0);
-    connect(exportJob_, &GifExportJob::progressed, exportProgress_, &QProgressDialog::setValue);
-    connect(exportProgress_, &QProgressDialog::canceled, exportJob_, &GifExportJob::Cancel);
-    disconnect(exportJob_, &GifExportJob::finished, this, nullptr);
-    connect(
-        exportJob_, &GifExportJob::finished, this,
-        [this, path](int status, const QString& message) { ExportEnded(status, message, path); });
-    exportJob_->Start(QDir(recordFolder_).filePath(QString::fromStdString(record)), path,
-                      {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
+    auto* job = new GifExportJob(exportProgram_, owner);
+    exportJob_ = job;
+    auto* progress =
+        new QProgressDialog(tr("GIF に書き出しています..."), tr("キャンセル"), 0, 1000, owner);
+    exportProgress_ = progress;
+    progress->setWindowTitle(tr("GIF に書き出し"));
+    // Not modal: a modal window would hold the game's window too.
+    progress->setWindowModality(Qt::NonModal);
+    progress->setMinimumDuration(0);
+    progress->setAutoClose(false);
+    progress->setAutoReset(false);
+    progress->setValue(0);
+    connect(job, &GifExportJob::progressed, progress, &QProgressDialog::setValue);
+    connect(progress, &QProgressDialog::canceled, job, &GifExportJob::Cancel);
+    connect(job, &GifExportJob::finished, job,
+            [table = QPointer<HighScoreWindow>(this), owner, job, progress, path](
+                int status, const QString& message) {
+                progress->hide();
+                progress->deleteLater();
+                job->deleteLater();
+                // A cancelled export needs no word: the player asked for it, and nothing was
+                // written.
+                if (status != kGifExportStopped) {
+                    OpenCenteredMessage(
+                        table != nullptr ? static_cast<QWidget*>(table) : owner,
+                        status == 0
+                            ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
+                            : tr("GIF に書き出せません\n%1").arg(message),
+                        status == 0 ? MessageType::Information : MessageType::Warning,
+                        QMessageBox::Ok, [](ModalResult) {}, Qt::NonModal);
+                }
+                if (table != nullptr) {
+                    table->ExportEnded(status);
+                }
+            });
+    job->Start(QDir(recordFolder_).filePath(QString::fromStdString(record)), path,
+               {exportZoom_, speeds[std::max(0, speed_->currentIndex())]});
 }
 
-void HighScoreWindow::ExportEnded(int status, const QString& message, const QString& path) {
-    if (exportProgress_) {
-        exportProgress_->hide();
-        exportProgress_->deleteLater();
-        exportProgress_.clear();
-    }
+void HighScoreWindow::ExportEnded(int status) {
+    exportProgress_.clear();  // on its way out
     export_->setEnabled(replay_->isEnabled());
-    // A cancelled export needs no word: the player asked for it, and nothing was written.
-    if (status != kGifExportStopped) {
-        OpenCenteredMessage(
-            this,
-            status == 0 ? tr("GIF に書き出しました\n%1").arg(QDir::toNativeSeparators(path))
-                        : tr("GIF に書き出せません\n%1").arg(message),
-            status == 0 ? MessageType::Information : MessageType::Warning, QMessageBox::Ok,
-            [](ModalResult) {}, Qt::NonModal);
-    }
     emit exportEnded(status);
 }
 

@@ -101,7 +101,8 @@ class HighScoreWindow : public QDialog {
     void AddDailyTab();
     void AddExportButton(QHBoxLayout* buttons);
     void ExportChosen();
-    void ExportEnded(int status, const QString& message, const QString& path);
+    void ExportEnded(int status);
+    bool Exporting() const;
     void AddShareActions();
     void CopyChosen(bool withResult);
 
@@ -114,7 +115,8 @@ class HighScoreWindow : public QDialog {
     QPushButton* export_ = nullptr;
     QString recordFolder_;
     int exportZoom_ = 1;
-    GifExportJob* exportJob_ = nullptr;
+    QString exportProgram_;
+    QPointer<GifExportJob> exportJob_;
     QPointer<QProgressDialog> exportProgress_;
     FileChooser chooseFile_;
     QString linkSite_;

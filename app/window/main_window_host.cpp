@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "app/dialogs/daily_view.h"
 #include "app/dialogs/high_score_window.h"
 #include "app/dialogs/record_clipboard.h"
 #include "app/dialogs/record_verification.h"
@@ -68,14 +69,11 @@ void MainWindow::ShowState(GameState state) {
 void MainWindow::ShowGameOver() {
     const std::string_view text = LoadStr(kStrGameOver);
     QString notice = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    // A daily game's end says what it counts for: the day's result is the first one only.
+    // A daily game's end says what it counts for.
     const std::optional<DailyStanding> standing =
         StandingOfEndingGame(records_.Store().LoadDailyResults(), session_);
     if (standing) {
-        notice +=
-            QStringLiteral("\n\n") + (*standing == DailyStanding::Result
-                                          ? tr("今日のゲームの結果になりました")
-                                          : tr("今日のゲームの練習でした（結果は最初の１回）"));
+        notice += QStringLiteral("\n\n") + DailyStandingLine(*standing);
     }
     notice_ = OpenCenteredMessage(this, notice, MessageType::Custom, QMessageBox::Ok,
                                   [this](ModalResult) { Arm(session_.NoticeClosed(NowTime())); });

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -520,6 +521,30 @@ class GifExportTest : public QObject {
                          .entryList({QFileInfo(out).fileName() + '*'}, QDir::Files | QDir::Hidden),
                      QStringList());
         }
+    }
+
+    // A new game closes the table: its export goes on beside the game's window, which then
+    // says what was written.
+    void anExportOutlivesItsTable() {
+        QWidget game;
+        HighScore row;
+        row.date = "2026-12-16 17:23:48";
+        row.record = "release-1.24-a.tsim";
+        QPointer<HighScoreWindow> window = new HighScoreWindow({{row, true}}, 0, &game);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->SetExportSource(QStringLiteral(TUMBIX_RECORDS_DIR), 1);
+        window->SetExportProgram(QStringLiteral(TUMBIX_PROGRAM));
+        const QString out = dir_.filePath("outlived.gif");
+        window->SetFileChooser([&](QWidget*, const QString&) { return out; });
+        game.show();
+        window->show();
+        window->exportButton()->click();
+        window->close();
+        QTRY_VERIFY(window == nullptr);  // the table is gone
+        QTRY_VERIFY_WITH_TIMEOUT(game.findChild<QMessageBox*>() != nullptr, kExportWaitMs);
+        QVERIFY2(game.findChild<QMessageBox*>()->text().contains("書き出しました"),
+                 qPrintable(game.findChild<QMessageBox*>()->text()));
+        QCOMPARE(Play(out).width, LayoutFor(8, 25).clientWidth);
     }
 
     // The export's own process: its progress lines, and a termination signal that stops it
