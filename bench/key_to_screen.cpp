@@ -13,6 +13,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/picture/tile_canvas.h"
 #include "app/sdl/sdl_loader.h"
 #include "app/window/main_window.h"
 #include "core/layout.h"
@@ -66,15 +67,17 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs) {
     return true;
 }
 
-// True when the screen shows the well's canvas at cell (x, y), as the game drew it.
+// True when the screen shows the well's canvas at cell (x, y), as the game drew it. The cell
+// is as big on the screen as the window's zoom makes it (a first start on a large screen is
+// drawn at 2x or more), and as many device pixels as the canvas holds for it.
 bool TileOnScreen(MainWindow& window, int32_t x, int32_t y) {
-    const QRect square(kTileSize * x, kTileSize * y, kTileSize, kTileSize);
-    const QPoint topLeft = window.wellCanvas()->mapTo(&window, square.topLeft());
+    const TileCanvas& well = *window.wellCanvas();
+    const int side = kTileSize * well.Zoom();
+    const QPoint topLeft = well.mapTo(&window, QPoint(side * x, side * y));
     const QPixmap grab =
-        window.screen()->grabWindow(window.winId(), topLeft.x(), topLeft.y(), kTileSize, kTileSize);
-    const int scale = window.wellCanvas()->Scale();
-    const QImage drawn =
-        window.wellCanvas()->Canvas().copy(QRect(square.topLeft() * scale, square.size() * scale));
+        window.screen()->grabWindow(window.winId(), topLeft.x(), topLeft.y(), side, side);
+    const int pixels = kTileSize * well.Scale();
+    const QImage drawn = well.Canvas().copy(QRect(pixels * x, pixels * y, pixels, pixels));
     return !grab.isNull() && grab.toImage().convertToFormat(QImage::Format_RGB32) ==
                                  drawn.convertToFormat(QImage::Format_RGB32);
 }
@@ -152,11 +155,11 @@ int main(int argc, char** argv) {
         }
     }
     std::printf(
-        "key_to_screen platform=%s keys=%d handled_p50_us=%.1f painted_p50_us=%.1f "
+        "key_to_screen platform=%s zoom=%d keys=%d handled_p50_us=%.1f painted_p50_us=%.1f "
         "painted_p99_us=%.1f painted_max_us=%.1f cpu_p50_us=%.1f cpu_p99_us=%.1f",
-        qPrintable(QGuiApplication::platformName()), keys, Percentile(s.handledUs, 0.5),
-        Percentile(s.paintedUs, 0.5), Percentile(s.paintedUs, 0.99), Percentile(s.paintedUs, 1.0),
-        Percentile(s.cpuUs, 0.5), Percentile(s.cpuUs, 0.99));
+        qPrintable(QGuiApplication::platformName()), window.Zoom(), keys,
+        Percentile(s.handledUs, 0.5), Percentile(s.paintedUs, 0.5), Percentile(s.paintedUs, 0.99),
+        Percentile(s.paintedUs, 1.0), Percentile(s.cpuUs, 0.5), Percentile(s.cpuUs, 0.99));
     if (grab) {
         std::printf(" grabbed_p50_us=%.1f", Percentile(s.grabbedUs, 0.5));
     }

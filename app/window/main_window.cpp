@@ -11,19 +11,15 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <algorithm>
 
 #include "app/dialogs/help_window.h"
 #include "app/dialogs/high_score_window.h"
-#include "app/dialogs/key_binding_dialog.h"
-#include "app/dialogs/volume_dialog.h"
 #include "app/input/joystick_poller.h"
 #include "app/language/ui_language.h"
 #include "app/window/online_site.h"
 #include "app/window/window_title.h"
 #include "resources/string_table.h"
 #include "session/menu_rule.h"
-#include "settings/settings_dialog.h"
 #include "sound/sound_selection.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/live_texts.h"
@@ -63,13 +59,23 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
     targets.command = [this](BindableAction bound) { TriggerBound(actions_, bound); };
     targets.replayKey = [this](int qtKey) { replayBar_->Key(qtKey); };
     targets.notPlay = [this](const QObject* receiver) {
-        return HelpWindow::Owns(receiver) ||
-               (bindingDialog_ && receiver == bindingDialog_->windowHandle());
+        return HelpWindow::Owns(receiver) || settingsMenu_->Binding(receiver);
     };
     router_ = new InputRouter(*this, session_, std::move(targets), *store_);
-    router_->SetRepeat(comfort_.ownRepeat, comfort_.repeatDelayMs, comfort_.repeatIntervalMs);
+    SettingsMenu::Window forMenu;
+    forMenu.parent = this;
+    forMenu.runModal = [this](const std::function<void()>& show) { RunModal(show); };
+    forMenu.task = [this](int task) { Arm(session_.Command(task, NowTime())); };
+    forMenu.showHelp = [this] { ShowHelp(); };
+    forMenu.resetBoard = [this] {
+        session_.ResetBoard();
+        emit boardReset();
+    };
+    settingsMenu_ = std::make_unique<SettingsMenu>(comfort_, *store_, session_, sound_, tiles_,
+                                                   *router_, actions_, std::move(forMenu));
     placement_ = new WindowPlacement(*this, area_, comfort_, *store_);
-    placement_->OnSaveFailed([this](const std::string& failure) { TellSaveFailure(failure); });
+    placement_->OnSaveFailed(
+        [this](const std::string& failure) { settingsMenu_->TellSaveFailure(failure); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -86,12 +92,7 @@ MainWindow::MainWindow(MainWindowServices services, QWidget* parent)
             Arm(session_.Command(static_cast<int>(command), NowTime()));
         }
     };
-    choices.task = [this](int task) { Arm(session_.Command(task, NowTime())); };
-    choices.keyRepeat = [this](bool own, int delay, int interval) {
-        SetKeyRepeat(own, delay, interval);
-    };
-    choices.symbols = [this](bool on) { SetSymbols(on); };
-    choices.language = [this](const std::string& language) { SetLanguage(language); };
+    settingsMenu_->Offer(choices);
     actions_ = BuildMenus(*this, menuBar, *texts_, comfort_, *placement_, std::move(choices));
     ApplyBindings(actions_, router_->Bindings(), settings());
     layout->setMenuBar(menuBar);
@@ -179,71 +180,6 @@ void MainWindow::OpenDevices() {
     }
 }
 
-void MainWindow::SetSymbols(bool on) {
-    const ComfortOptions before = comfort_;
-    comfort_.symbols = on;
-    tiles_.LoadPieceImages(DesignOfStored(settings().Bmp), on);
-    StoreComfort(before);
-    // The picture is rebuilt from the game between steps; a step that waits keeps its picture
-    // until it ends.
-    Arm(session_.Command(kTaskRepaint, NowTime()));
-}
-
-void MainWindow::SetVolume(int percent) {
-    const ComfortOptions before = comfort_;
-    comfort_.volume = std::clamp(percent, kMinVolume, kMaxVolume);
-    sound_.SetVolume(comfort_.volume);
-    StoreComfort(before);
-}
-
-void MainWindow::StoreComfort(const ComfortOptions& before) {
-    if (const auto failure = SaveComfortOptions(*store_, before, comfort_)) {
-        TellSaveFailure(*failure);
-    }
-}
-
-void MainWindow::TellSaveFailure(const std::string& failure) {
-    // The choice holds for this session; the player learns it will not be kept.
-    RunModal([&] {
-        CenteredMessageDlg(
-            this, tr("設定を保存できませんでした\n%1").arg(QString::fromStdString(failure)),
-            MessageType::Error, QMessageBox::Ok, 0);
-    });
-}
-
-void MainWindow::ChooseVolume() {
-    // Only a paused or idle game: the dialog takes the keys, and a falling piece would not wait.
-    // The pause is the menu's own, so the record notes it as any other.
-    if (game().State() == GameState::Playing && !Replaying()) {
-        action(Command::Pause)->trigger();
-    }
-    const int before = comfort_.volume;
-    VolumeDialog dialog(
-        before, [this](int percent) { sound_.Try(percent, settings()); }, this);
-    bool accepted = false;
-    RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
-    SetVolume(accepted ? dialog.Percent() : before);
-}
-
-void MainWindow::SetLanguage(const std::string& language) {
-    const ComfortOptions before = comfort_;
-    comfort_.language = language;
-    StoreComfort(before);
-    const QString shown = ChosenLanguage(QString::fromStdString(language));
-    if (shown != CurrentLanguage()) {
-        InstallLanguage(shown);  // every open window sets its texts again
-    }
-}
-
-void MainWindow::SetKeyRepeat(bool own, int delayMs, int intervalMs) {
-    const ComfortOptions before = comfort_;
-    comfort_.ownRepeat = own;
-    comfort_.repeatDelayMs = delayMs;
-    comfort_.repeatIntervalMs = intervalMs;
-    router_->SetRepeat(own, delayMs, intervalMs);
-    StoreComfort(before);
-}
-
 void MainWindow::BuildClientArea() {
     area_ = BuildClientAreaWidgets(new QWidget(this), placement_->Zoom());
     NameClientAreaWidgets(area_, *texts_);
@@ -280,7 +216,7 @@ void MainWindow::RunMenuCommand(Command command) {
             if (command == Command::HighScores) {
                 ShowHighScores();
             } else if (command == Command::Settings) {
-                RunSettings();
+                settingsMenu_->RunSettings();
             } else if (command == Command::Help) {
                 ShowHelp();
             } else {
@@ -328,22 +264,6 @@ void MainWindow::ShowHelp() {
     }
 }
 
-void MainWindow::RunSettings() {
-    SettingsDialogHooks hooks;
-    hooks.LoadPieceImages = [this](int32_t design) {
-        tiles_.LoadPieceImages(DesignOfStored(design), comfort_.symbols);
-    };
-    hooks.WarningBeep = [this] { Beep(BeepKind::Warning); };
-    hooks.ShowHelp = [this] { ShowHelp(); };
-    // A new dialog each time, filled from the record.
-    SettingsDialog dialog(settings(), *store_, std::move(hooks), this);
-    RunModal([&dialog] { dialog.exec(); });
-    // The board is reset after the settings, whichever way they were left: a new well size
-    // takes effect here, and the empty well is drawn in the current design.
-    session_.ResetBoard();
-    emit boardReset();
-}
-
 void MainWindow::CloseWithoutQuestions() {
     quietClose_ = true;
     close();
@@ -377,36 +297,6 @@ void MainWindow::FormClose() {
     if (tray_) {
         tray_->hide();
     }
-}
-
-void MainWindow::ChooseBindings() {
-    // As the sound level: the dialog takes the keys, so a game under way waits paused.
-    if (game().State() == GameState::Playing && !Replaying()) {
-        action(Command::Pause)->trigger();
-    }
-    KeyBindingDialog dialog(router_->Bindings(), settings(), this);
-    bindingDialog_ = &dialog;
-    router_->CapturePad([&dialog](int32_t buttons) { dialog.PadButtons(buttons); });
-    bool accepted = false;
-    RunModal([&] { accepted = dialog.exec() == QDialog::Accepted; });
-    router_->CapturePad(nullptr);
-    bindingDialog_ = nullptr;
-    if (!accepted || dialog.Result() == router_->Bindings()) {
-        return;
-    }
-    try {
-        SaveKeyBindings(*store_, router_->Bindings(), dialog.Result());
-    } catch (const RegistryError& error) {
-        // The keys still act for this session; the player learns they will not be kept.
-        RunModal([&] {
-            CenteredMessageDlg(this,
-                               tr("キー割り当てを保存できませんでした。\n%1")
-                                   .arg(QString::fromStdString(error.what())),
-                               MessageType::Error, QMessageBox::Ok, 0);
-        });
-    }
-    router_->SetBindings(dialog.Result());
-    ApplyBindings(actions_, router_->Bindings(), settings());
 }
 
 }  // namespace tumbix

@@ -19,6 +19,7 @@
 #include "app/window/comfort_options.h"
 #include "app/window/record_keeper.h"
 #include "app/window/replay_bar.h"
+#include "app/window/settings_menu.h"
 #include "app/window/timer1_port.h"
 #include "app/window/window_menus.h"
 #include "app/window/window_placement.h"
@@ -37,7 +38,6 @@ class QSystemTrayIcon;
 
 namespace tumbix {
 
-class KeyBindingDialog;
 class HighScoreWindow;
 class LiveTexts;
 class JoystickPoller;
@@ -93,16 +93,18 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     // The zoom menu's choice for a zoom, 1 to 4.
     QAction* zoomAction(int zoom) const { return placement_->ZoomAction(zoom); }
     // The game's own key repeat instead of the desktop's, at this pace; kept for the next start.
-    void SetKeyRepeat(bool own, int delayMs, int intervalMs);
+    void SetKeyRepeat(bool own, int delayMs, int intervalMs) {
+        settingsMenu_->SetKeyRepeat(own, delayMs, intervalMs);
+    }
     // Draws each colour with a mark of its own (the symbol layer); kept for the next start.
-    void SetSymbols(bool on);
+    void SetSymbols(bool on) { settingsMenu_->SetSymbols(on); }
     bool Symbols() const { return comfort_.symbols; }
     // The level of every sound, 0 to 100 %; kept for the next start.
-    void SetVolume(int percent);
+    void SetVolume(int percent) { settingsMenu_->SetVolume(percent); }
     int Volume() const { return comfort_.volume; }
     // The language of the texts: "" follows the desktop, else "ja" or "en"; every open window
     // shows it at once, and it is kept for the next start.
-    void SetLanguage(const std::string& language);
+    void SetLanguage(const std::string& language) { settingsMenu_->SetLanguage(language); }
     // Opens the high-score table; marked: the rank of a game that just entered it.
     void ShowHighScores(std::optional<size_t> marked = std::nullopt);
     // Plays a record of the games folder back, at 1, 2 or 4 times its pace.
@@ -154,10 +156,6 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void FormCreate();
     void FormClose();
     void BuildClientArea();
-    // The sound level dialog: the level is heard as it is tried, and Cancel takes it back.
-    void ChooseVolume();
-    // The key-binding dialog; what it sets acts at once and is stored.
-    void ChooseBindings();
     void RunMenuCommand(Command command);
     // Greys the commands that cannot act in the current state, and offers the others.
     void UpdateCommandStates();
@@ -166,7 +164,6 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void PlayerInput(const InputMessage& message);
     void ShowAbout();
     void ShowHelp();
-    void RunSettings();
 
     // --- The session ---
 
@@ -177,10 +174,6 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     void ResumeSession();
     // Runs a modal dialog of the window's own; commands that arrive meanwhile wait for its end.
     void RunModal(const std::function<void()>& show);
-    // Stores the comfort options the player changed since before; a failure is told.
-    void StoreComfort(const ComfortOptions& before);
-    // An option the player chose could not be stored: a message box says so.
-    void TellSaveFailure(const std::string& failure);
     // Starts the replay of a record already read; recordName is empty for one from outside
     // the games folder.
     void BeginReplay(ReplayScript script, const QString& recordName, int speed);
@@ -226,12 +219,12 @@ class MainWindow : public QWidget, private SessionView, private PaintSurface {
     QString replayRecord_;  // the record a replay plays; empty for one from outside the folder
     std::string linkSite_;  // the page that links open, read once at start
     RecordKeeper records_;  // the record of the game under way and the high-score table
-    QPointer<HighScoreWindow> highScores_;      // the one high-score table, while it is open
-    QPointer<KeyBindingDialog> bindingDialog_;  // while it is open: it captures pad buttons
+    QPointer<HighScoreWindow> highScores_;  // the one high-score table, while it is open
     QSystemTrayIcon* tray_ = nullptr;
 
     SoundOutput sound_;
     std::unique_ptr<JoystickPoller> joystick_;
+    std::unique_ptr<SettingsMenu> settingsMenu_;  // what the settings menu's choices do
 
     // The one timer that resumes the session, and the notice it may wait for.
     QTimer resumeTimer_;

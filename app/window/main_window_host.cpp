@@ -1,23 +1,18 @@
 // What the session asks of the main window (drawing, counters, sounds, the title, the
 // game-over notice), the timer that resumes it, the application-wide event hook, and replays.
 #include <QApplication>
-#include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
 #include <QWindow>
 #include <cstdio>
-#include <sstream>
 
 #include "app/dialogs/high_score_window.h"
 #include "app/dialogs/record_verification.h"
 #include "app/window/main_window.h"
+#include "app/window/outside_record.h"
 #include "app/window/window_title.h"
 #include "core/layout.h"
-#include "records/record_link.h"
-#include "records/record_store.h"
 #include "resources/string_table.h"
 #include "session/daily_entry.h"
-#include "session/verify.h"
 #include "widgets/centered_message_box.h"
 #include "widgets/etched_panel.h"
 #include "widgets/key_guard.h"
@@ -134,9 +129,9 @@ void MainWindow::RunModal(const std::function<void()>& show) {
 
 void MainWindow::RunCommand(int command) {
     if (command == kTaskChooseVolume) {
-        ChooseVolume();
+        settingsMenu_->ChooseVolume();
     } else if (command == kTaskBindKeys) {
-        ChooseBindings();
+        settingsMenu_->ChooseBindings();
     } else if (command == kTaskRepaint) {
         FormPaint();
     } else {
@@ -234,46 +229,19 @@ void MainWindow::OpenRecord(const QString& fileOrLink) {
     if (session_.Replaying() || game().State() != GameState::Idle || InStep()) {
         return;
     }
-    const std::string source = fileOrLink.toStdString();
-    const bool link = IsRecordLink(source) && !QFileInfo::exists(fileOrLink);
-    QString path = fileOrLink;
-    if (!link && fileOrLink.startsWith(QLatin1String("file:"))) {
-        path = QUrl(fileOrLink).toLocalFile();
-    }
-    // A link is named by its address alone: the record after it is thousands of characters.
-    const QString shown =
-        link ? QString::fromStdString(source.substr(0, source.find(kRecordLinkMark)) + "#r=...")
-             : path;
-    std::string why;
-    std::optional<std::string> text =
-        link ? RecordOfLink(source, &why)
-             : ReadRecordFile(QFile::encodeName(path).toStdString(), &why);
-    std::optional<ReplayScript> script;
-    if (text) {
-        // A record from elsewhere is played only as what it proves: a changed line or counter
-        // is refused here rather than shown as a game nobody played.
-        std::istringstream in(*text);
-        const VerifyResult verified = VerifyRecord(in);
-        if (verified.status != 0) {
-            why = verified.message;
-        } else {
-            try {
-                script = ReadRecord(*text);
-            } catch (const ScriptError& e) {
-                why = "line " + std::to_string(e.line()) + ": " + e.what();
-            }
-        }
-    }
-    if (!script) {
+    OutsideRecord record = ReadOutsideRecord(fileOrLink);
+    if (!record.script) {
         // Also for a terminal: a record handed over on the command line may have no one
         // watching the window.
-        std::fprintf(stderr, "tumbix: %s: %s (not replayed)\n", qPrintable(shown), why.c_str());
-        CenteredMessageDlg(
-            this, tr("記録を再生できません\n%1: %2").arg(shown, QString::fromStdString(why)),
-            MessageType::Warning, QMessageBox::Ok, 0);
+        std::fprintf(stderr, "tumbix: %s: %s (not replayed)\n", qPrintable(record.shown),
+                     record.why.c_str());
+        CenteredMessageDlg(this,
+                           tr("記録を再生できません\n%1: %2")
+                               .arg(record.shown, QString::fromStdString(record.why)),
+                           MessageType::Warning, QMessageBox::Ok, 0);
         return;
     }
-    BeginReplay(std::move(*script), QString(), 1);
+    BeginReplay(std::move(*record.script), QString(), 1);
 }
 
 void MainWindow::BeginReplay(ReplayScript script, const QString& recordName, int speed) {
