@@ -1,16 +1,28 @@
 // The high-score table's cells.
 #include "records/high_score_cells.h"
 
-#include <cstdio>
+#include <charconv>
+#include <iterator>
+#include <string_view>
 
 namespace tumbix {
 
 namespace {
 
-std::string Digits(int64_t value, int width) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%0*lld", width, static_cast<long long>(value));
-    return text;
+// The value padded with zeros to width characters, its sign among them.
+std::string Digits(int64_t value, size_t width) {
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(std::begin(digits), std::end(digits), value);
+    std::string_view number(digits, static_cast<size_t>(written.ptr - digits));
+    std::string text;
+    if (number.starts_with('-')) {
+        text += '-';
+        number.remove_prefix(1);
+    }
+    if (text.size() + number.size() < width) {
+        text.append(width - text.size() - number.size(), '0');
+    }
+    return text += number;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Reading a record's header lines.
 #include "records/record_header.h"
 
+#include <algorithm>
 #include <charconv>
-#include <sstream>
+#include <istream>
+#include <string>
 
 #include "records/record_writer.h"
 
@@ -88,23 +90,38 @@ void FinishRecordHeader(RecordHeader& header) {
     }
 }
 
+namespace {
+
+void TakeAnyLine(RecordHeader& header, std::string_view text, bool first) {
+    if (first && text.starts_with("\xEF\xBB\xBF")) {
+        text.remove_prefix(3);
+    }
+    TakeRecordLine(header, text, first);
+}
+
+}  // namespace
+
 RecordHeader ReadRecordHeader(std::istream& in) {
     RecordHeader header;
     std::string line;
     for (bool first = true; std::getline(in, line); first = false) {
-        std::string_view text = line;
-        if (first && text.starts_with("\xEF\xBB\xBF")) {
-            text.remove_prefix(3);
-        }
-        TakeRecordLine(header, text, first);
+        TakeAnyLine(header, line, first);
     }
     FinishRecordHeader(header);
     return header;
 }
 
 RecordHeader ReadRecordHeader(std::string_view text) {
-    std::istringstream in{std::string(text)};
-    return ReadRecordHeader(in);
+    RecordHeader header;
+    // Lines as std::getline reads them: a last line without its '\n' counts, the empty rest
+    // after a final '\n' does not.
+    for (bool first = true; !text.empty(); first = false) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        TakeAnyLine(header, text.substr(0, end), first);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    FinishRecordHeader(header);
+    return header;
 }
 
 }  // namespace tumbix

@@ -1,7 +1,7 @@
 // Reading a record's lines into replay steps, through the one script reader.
 #include "records/record_reader.h"
 
-#include <sstream>
+#include <string>
 
 #include "core/decimal.h"
 #include "core/input_mapping.h"
@@ -83,17 +83,16 @@ void CheckRecordCommand(const ScriptCommand& c, std::string_view line) {
     }
 }
 
-}  // namespace
-
-ReplayScript ReadRecord(std::istream& in) {
+// nextLine(text, number) views line `number` of the record in text, false after the last.
+template <typename NextLine>
+ReplayScript ReadLines(NextLine nextLine) {
     ReplayScript script;
     bool inBlock = false;
     int64_t ticks = 0;
-    std::string line;
     // A record's commands name no cells: the reader's coordinate checks never apply.
     const WellExtent anyWell{kMaxSize, kMaxSize};
-    for (long number = 1; NextScriptLine(in, line, number, kMaxRecordLineBytes); ++number) {
-        std::string_view text = line;
+    std::string_view text;
+    for (long number = 1; nextLine(text, number); ++number) {
         if (number == 1) {
             text = WithoutByteOrderMark(text);
         }
@@ -139,9 +138,23 @@ ReplayScript ReadRecord(std::istream& in) {
     return script;
 }
 
-ReplayScript ReadRecord(const std::string& text) {
-    std::istringstream in(text);
-    return ReadRecord(in);
+}  // namespace
+
+ReplayScript ReadRecord(std::istream& in) {
+    std::string line;
+    return ReadLines([&](std::string_view& text, long number) {
+        if (!NextScriptLine(in, line, number, kMaxRecordLineBytes)) {
+            return false;
+        }
+        text = line;
+        return true;
+    });
+}
+
+ReplayScript ReadRecord(std::string_view record) {
+    return ReadLines([&](std::string_view& text, long number) {
+        return NextScriptLine(record, text, number, kMaxRecordLineBytes);
+    });
 }
 
 }  // namespace tumbix

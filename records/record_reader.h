@@ -6,6 +6,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/record_header.h"
@@ -41,6 +42,6 @@ inline constexpr int64_t kMaxRecordTicks = 20'000'000;  // over 5 hours at the f
 // well larger than the settings offer, more ticks than a game can last) or a malformed one
 // throws ScriptError with the line's number and reason.
 ReplayScript ReadRecord(std::istream& in);
-ReplayScript ReadRecord(const std::string& text);
+ReplayScript ReadRecord(std::string_view record);
 
 }  // namespace tumbix

@@ -326,4 +326,19 @@ bool NextScriptLine(std::istream& in, std::string& line, long lineNumber, size_t
     return true;
 }
 
+bool NextScriptLine(std::string_view& rest, std::string_view& line, long lineNumber,
+                    size_t maxBytes) {
+    line = {};
+    if (rest.empty()) {
+        return false;
+    }
+    const size_t end = std::min(rest.find('\n'), rest.size());
+    if (end > maxBytes) {
+        throw ScriptError(lineNumber, "line longer than " + std::to_string(maxBytes) + " bytes");
+    }
+    line = rest.substr(0, end);
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+    return true;
+}
+
 }  // namespace tumbix

@@ -109,5 +109,8 @@ inline constexpr size_t kMaxScriptLineBytes = 16 << 20;
 // longer than maxBytes throws ScriptError with its number; so does a read that fails.
 bool NextScriptLine(std::istream& in, std::string& line, long lineNumber,
                     size_t maxBytes = kMaxScriptLineBytes);
+// The same over a text held whole: line views the next line of rest, which moves past it.
+bool NextScriptLine(std::string_view& rest, std::string_view& line, long lineNumber,
+                    size_t maxBytes = kMaxScriptLineBytes);
 
 }  // namespace tumbix

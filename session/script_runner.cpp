@@ -1,6 +1,8 @@
 // The simulator: script commands carried out by a session, effects printed as trace lines.
 #include "session/script_runner.h"
 
+#include <ostream>
+
 #include "core/counters.h"
 #include "session/headless.h"
 
@@ -22,7 +24,12 @@ class Quiet {
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::ostream& out)
-    : trace_(out), timer_(trace_), view_(trace_), session_(view_, timer_) {
+    : ScriptRunner([&out](std::string_view text) {
+          out.write(text.data(), static_cast<std::streamsize>(text.size()));
+      }) {}
+
+ScriptRunner::ScriptRunner(Trace::Writer write)
+    : trace_(std::move(write)), timer_(trace_), view_(trace_), session_(view_, timer_) {
     // The program-start steps that concern the game, with nothing printed.
     Quiet quiet(trace_);
     StartHeadless(session_);
@@ -52,12 +59,12 @@ void ScriptRunner::Run(const ScriptCommand& command) {
         return;
     }
     if (command.kind == Kind::Dump) {
-        std::ostream& out = trace_.out();
-        out << "dump\n";
+        std::string dump = "dump\n";
         for (const std::string& line : DumpLines(session_)) {
-            out << line << '\n';
+            dump += line;
+            dump += '\n';
         }
-        out << "end\n";
+        trace_.Write(dump + "end\n");
         return;
     }
     if (command.kind == Kind::Size) {

@@ -16,6 +16,8 @@ namespace tumbix {
 class ScriptRunner {
   public:
     explicit ScriptRunner(std::ostream& out);
+    // The trace goes to write, or nowhere without one.
+    explicit ScriptRunner(Trace::Writer write = {});
 
     // Runs one script line (numbered from 1); throws ScriptError when it is malformed. A step
     // that waits is carried on at once: pauses, sounds and the notice are printed, not waited.

@@ -1,34 +1,65 @@
 // The simulator's surroundings: every effect the session asks for becomes one trace line.
 #pragma once
 
+#include <charconv>
 #include <cstdint>
-#include <ostream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "core/timer_port.h"
 #include "session/session_view.h"
 
 namespace tumbix {
 
-// Where trace lines go; muted while setup commands and the silent start-up steps run.
+// Where trace lines go; muted while setup commands and the silent start-up steps run. Lines are
+// put together as text and handed to the writer whole, so that a replay that is only checked
+// (and the page's module, which checks uploads) links no stream or locale code.
 class Trace {
   public:
-    explicit Trace(std::ostream& out) : out_(out) {}
-    std::ostream& out() { return out_; }
+    using Writer = std::function<void(std::string_view text)>;
+
+    // Without a writer the trace is written nowhere.
+    explicit Trace(Writer write) : write_(std::move(write)) {}
     bool muted = false;
 
     template <typename... Parts>
     void Line(const Parts&... parts) {
-        if (muted) {
+        if (muted || !write_) {
             return;
         }
+        std::string line;
         bool first = true;
-        ((out_ << (first ? "" : " ") << parts, first = false), ...);
-        out_ << '\n';
+        ((line += first ? "" : " ", Append(line, parts), first = false), ...);
+        line += '\n';
+        write_(line);
+    }
+
+    // Text that is written even while muted.
+    void Write(std::string_view text) {
+        if (write_) {
+            write_(text);
+        }
     }
 
   private:
-    std::ostream& out_;
+    template <typename Part>
+    static void Append(std::string& line, const Part& part) {
+        if constexpr (std::is_integral_v<Part>) {
+            static_assert(!std::is_same_v<Part, char> && !std::is_same_v<Part, bool>,
+                          "a trace prints numbers in decimal, not as characters or Booleans");
+            char digits[24];
+            const std::to_chars_result written =
+                std::to_chars(std::begin(digits), std::end(digits), part);
+            line.append(digits, written.ptr);
+        } else {
+            line += std::string_view(part);
+        }
+    }
+
+    Writer write_;
 };
 
 // Timer1 with the device range 1 to 1,000,000 ms. Ticks come only from the script.

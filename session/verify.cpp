@@ -2,7 +2,6 @@
 #include "session/verify.h"
 
 #include <algorithm>
-#include <ostream>
 #include <vector>
 
 #include "session/headless.h"
@@ -26,6 +25,10 @@ VerifyResult Refused(int status, std::string message) {
     result.status = status;
     result.message = std::move(message);
     return result;
+}
+
+VerifyResult Malformed(const ScriptError& e) {
+    return Refused(2, "error: line " + std::to_string(e.line()) + ": " + e.what());
 }
 
 // What the record's "#@ " lines state that its replay did not do; empty when they agree. A
@@ -86,7 +89,15 @@ VerifyResult VerifyRecord(std::istream& in) {
     try {
         return VerifyReplay(ReadRecord(in));
     } catch (const ScriptError& e) {
-        return Refused(2, "error: line " + std::to_string(e.line()) + ": " + e.what());
+        return Malformed(e);
+    }
+}
+
+VerifyResult VerifyRecord(std::string_view record) {
+    try {
+        return VerifyReplay(ReadRecord(record));
+    } catch (const ScriptError& e) {
+        return Malformed(e);
     }
 }
 
@@ -99,8 +110,7 @@ VerifyResult VerifyReplay(ReplayScript script, const StopAsked& stopAsked) {
     if (!hasCounters) {
         return Refused(1, "verify: the record states no counters to check its end against");
     }
-    std::ostream nowhere(nullptr);
-    ScriptRunner runner(nowhere);
+    ScriptRunner runner;  // the trace goes nowhere: only where the replay ends counts
     ReplayToEnd(runner.session(), std::move(script), stopAsked);
     if (stopAsked && stopAsked()) {
         return Refused(1, "verify: stopped before the end of the record");

@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "records/game_recorder.h"
 #include "records/high_scores.h"
@@ -26,6 +27,7 @@ struct VerifyResult {
 // the record's last block of "#= " lines with the game's own, and what its "#@ " lines say of
 // the game (the well, the score, the longest chain, how it ended) with what the replay did.
 VerifyResult VerifyRecord(std::istream& in);
+VerifyResult VerifyRecord(std::string_view record);
 // The same for a record already read. When stopAsked answers true the replay ends where it
 // is and the result is a refusal that says so.
 VerifyResult VerifyReplay(ReplayScript script, const StopAsked& stopAsked = {});

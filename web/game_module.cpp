@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +83,18 @@ std::string TakeJsString(char* text) {
     return result;
 }
 
+// The lines of a text as std::getline reads them: a last line without its '\n' counts, the
+// empty rest after a final '\n' does not.
+std::vector<std::string_view> LinesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
 std::string JsonText(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -92,9 +102,10 @@ std::string JsonText(std::string_view text) {
             out += '\\';
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
+            constexpr std::string_view kHex = "0123456789abcdef";
+            out += "\\u00";
+            out += kHex[static_cast<unsigned char>(c) >> 4];
+            out += kHex[c & 0xF];
         } else {
             out += c;
         }
@@ -458,7 +469,7 @@ EMSCRIPTEN_KEEPALIVE double tumbix_start_replay(const char* text, int speed, dou
         return NAN;
     }
     try {
-        ReplayScript script = ReadRecord(std::string(text));
+        ReplayScript script = ReadRecord(std::string_view(text));
         const double wake =
             WakeCode(s.StartReplay(std::move(script), speed, NowOf(steadyMs, unixMs)));
         JsShowState(StateName(s.game().State()), 1);
@@ -484,8 +495,7 @@ EMSCRIPTEN_KEEPALIVE void tumbix_leave_replay() {
 
 // Checks a record as `tumbix-sim --verify` does: "STATUS MESSAGE".
 EMSCRIPTEN_KEEPALIVE const char* tumbix_verify(const char* text) {
-    std::istringstream in{std::string(text)};
-    const VerifyResult result = VerifyRecord(in);
+    const VerifyResult result = VerifyRecord(std::string_view(text));
     g_result = std::to_string(result.status) + ' ' + result.message;
     return g_result.c_str();
 }
@@ -499,7 +509,7 @@ EMSCRIPTEN_KEEPALIVE int tumbix_record_verified(const char* text, const char* ta
     }
     try {
         return RowShowsReplay(rows[static_cast<size_t>(row)],
-                              VerifyReplay(ReadRecord(std::string(text))));
+                              VerifyReplay(ReadRecord(std::string_view(text))));
     } catch (const ScriptError&) {
         return 0;
     }
@@ -550,11 +560,7 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_high_score_table(const char* table, int 
 // The name for the record of a game started at `started`, the first that none of `taken` (one
 // name a line) has.
 EMSCRIPTEN_KEEPALIVE const char* tumbix_record_name(const char* started, const char* taken) {
-    std::vector<std::string> names;
-    std::istringstream in{std::string(taken)};
-    for (std::string name; std::getline(in, name);) {
-        names.push_back(name);
-    }
+    const std::vector<std::string_view> names = LinesOf(taken);
     int n = 1;
     while (std::find(names.begin(), names.end(), RecordName(started, n)) != names.end()) {
         ++n;
@@ -568,10 +574,9 @@ EMSCRIPTEN_KEEPALIVE const char* tumbix_record_name(const char* started, const c
 EMSCRIPTEN_KEEPALIVE const char* tumbix_records_to_drop(const char* names, const char* table,
                                                         const char* daily) {
     std::vector<std::string> kept;
-    std::istringstream in{std::string(names)};
-    for (std::string name; std::getline(in, name);) {
+    for (const std::string_view name : LinesOf(names)) {
         if (!name.empty()) {
-            kept.push_back(name);
+            kept.emplace_back(name);
         }
     }
     g_result.clear();

@@ -301,11 +301,20 @@
   // --- Tiles and sound ---
 
   function loadImage(src) {
+    // The page's head started the stored design's sheet before the scripts: a second Image of
+    // the same address would fetch it again.
+    const early = window.tumbixTiles;
+    const img = early && early.getAttribute("src") === src ? early : new Image();
     return new Promise((resolve, reject) => {
-      const img = new Image();
+      const failed = () => reject(new Error("cannot load " + src));
+      if (img === early && img.complete) {
+        if (img.naturalWidth > 0) resolve(img);
+        else failed();
+        return;
+      }
       img.onload = () => resolve(img);
-      img.onerror = () => reject(new Error("cannot load " + src));
-      img.src = src;
+      img.onerror = failed;
+      if (img !== early) img.src = src;
     });
   }
   const designLoads = {};

@@ -75,6 +75,13 @@ TEST(HighScoreCells, ShowEachFieldAsTheTableDoes) {
     const HighScoreCells wide = CellsOf(9, row, false);
     EXPECT_EQ(wide, (HighScoreCells{"10", "123456", "00000", "99999", "12", "1×50", "なし",
                                     "2026-12-17 09:05:03", "未検証"}));
+    // A sign counts in the width, as the zero-padded fields of a C format count it.
+    row.game = {-5, -123456, 7, -1, 1, 50, false};
+    const HighScoreCells negative = CellsOf(0, row, true);
+    EXPECT_EQ(negative[1], "-0005");
+    EXPECT_EQ(negative[2], "-123456");
+    EXPECT_EQ(negative[3], "00007");
+    EXPECT_EQ(negative[4], "-1");
     // Only the words are translated: the bombs and the verification.
     for (size_t c = 0; c < kHighScoreColumns; ++c) {
         EXPECT_EQ(WordColumn(c), c == 6 || c == 8) << c;

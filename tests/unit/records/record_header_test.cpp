@@ -63,5 +63,28 @@ TEST(RecordHeader, ARecordFromBeforeTheHeaderNamesOnlyItsVersion) {
     EXPECT_EQ(ReadRecordHeader("size 8 25\nstart\n").version, "");
 }
 
+TEST(RecordHeader, ATextHeldWholeReadsAsTheSameTextStreamed) {
+    for (const std::string_view text :
+         {"", "\n\n", "#@ score 5", "\xEF\xBB\xBF# Tumbix 1.23 game record\n#@ score 5\n",
+          "# Tumbix 1.24 x\r\n# started 2026-12-17 09:05:03\r\n#@ well 8 25\r\n#@ ended stop\n\n",
+          "\n# Tumbix 1.24 game record\n#@ longest-chain 3\n#@ score 9\n#@ daily 2026-12-18"}) {
+        std::istringstream in{std::string(text)};
+        const RecordHeader streamed = ReadRecordHeader(in);
+        const RecordHeader whole = ReadRecordHeader(text);
+        EXPECT_EQ(whole.version, streamed.version) << text;
+        EXPECT_EQ(whole.sizeX, streamed.sizeX) << text;
+        EXPECT_EQ(whole.sizeY, streamed.sizeY) << text;
+        EXPECT_EQ(whole.score, streamed.score) << text;
+        EXPECT_EQ(whole.longestChain, streamed.longestChain) << text;
+        EXPECT_EQ(whole.ended, streamed.ended) << text;
+        EXPECT_EQ(whole.daily, streamed.daily) << text;
+        EXPECT_EQ(whole.startedAt, streamed.startedAt) << text;
+    }
+    // The byte order mark is taken off the first line only, and a record's version is read there.
+    EXPECT_EQ(ReadRecordHeader(std::string_view("\xEF\xBB\xBF# Tumbix 1.23 game record\n")).version,
+              "1.23");
+    EXPECT_EQ(ReadRecordHeader(std::string_view("\n# Tumbix 1.23 game record\n")).version, "");
+}
+
 }  // namespace
 }  // namespace tumbix

@@ -1,6 +1,7 @@
 // Reading a record back for a replay: what a record holds, and what it cannot.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -112,6 +113,62 @@ TEST(RecordReader, BoundsWhatAFileCanCost) {
     // The 1.24 record's widest line is far inside the bound.
     EXPECT_NO_THROW(ReadRecord("size 80 50\nstart\ntick 1000000\n" + std::string("#= row 0") +
                                std::string(4000, ' ') + "\n"));
+}
+
+// What a read left of a record, or the refusal it met, as one text to compare.
+std::string ReadAs(const std::function<ReplayScript()>& read) {
+    std::string out;
+    try {
+        const ReplayScript script = read();
+        for (const ReplayStep& step : script.steps) {
+            const ScriptCommand& c = step.command;
+            out += std::to_string(static_cast<int>(c.kind)) + ' ' + std::to_string(c.value) + ' ' +
+                   std::to_string(c.x) + ' ' + std::to_string(c.y) + ' ' + std::to_string(c.count);
+            out += ' ' + (c.kind == Kind::Event ? ScriptLine(c.event) : "") + " +" +
+                   std::to_string(step.delayMs) + '\n';
+        }
+        for (const std::string& stated : script.stated) {
+            out += "#= " + stated + '\n';
+        }
+        const RecordHeader& h = script.header;
+        out += "counters " + script.finalCounters + " version " + h.version + " started " +
+               h.startedAt + " ended " + h.ended + " score " + std::to_string(h.score.value_or(-1));
+    } catch (const ScriptError& e) {
+        out = "line " + std::to_string(e.line()) + ": " + e.what();
+    }
+    return out;
+}
+
+TEST(RecordReader, ATextHeldWholeReadsAsTheSameTextStreamed) {
+    const std::string longest = "#" + std::string(kMaxRecordLineBytes - 1, ' ');
+    const struct {
+        std::string text;
+        std::string_view shows;  // in what the read left, when the two agree
+    } cases[] = {
+        {"", "counters  version "},
+        {"\n", "counters  version "},
+        {"start", "+0\n"},
+        {"start\n\n\ntick 2  # +40\n\n", "+40\n"},
+        {"\xEF\xBB\xBF# Tumbix 1.24 game record\r\n# started 2026-12-17 09:05:03\r\nstart\r\n"
+         "#= counters 1 2 3 4\r\n#@ score 7\r\n#@ ended stop",
+         "counters 1 2 3 4 version 1.24 started 2026-12-17 09:05:03 ended stop score 7"},
+        {std::string("start\n\0tick\n", 12), "line 2: "},
+        {"start\nrow 0 1 2\n", "line 2: "},
+        {"start\n" + longest, "+0\n"},
+        {"start\n" + longest + "\ntick", "tick"},
+        {"start\n" + longest + " \ntick", "line 2: line longer than"},
+        {"start\n" + longest + " ", "line 2: line longer than"},
+    };
+    for (const auto& c : cases) {
+        const std::string label = c.text.substr(0, 60);
+        const std::string whole = ReadAs([&] { return ReadRecord(std::string_view(c.text)); });
+        const std::string streamed = ReadAs([&] {
+            std::istringstream in(c.text);
+            return ReadRecord(in);
+        });
+        EXPECT_EQ(whole, streamed) << label;
+        EXPECT_NE(whole.find(c.shows), std::string::npos) << label << " read as: " << whole;
+    }
 }
 
 }  // namespace
