@@ -2,7 +2,8 @@
 #include "records/daily_results.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "records/table_fields.h"
 
 namespace tumbix {
 
@@ -10,34 +11,6 @@ namespace {
 
 constexpr std::string_view kHeader =
     "# Tumbix daily games: date, result or practice, score, longest chain, record[, practices]";
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
-
-std::optional<int64_t> Count(std::string_view text) {
-    constexpr int64_t kMaxCount = 1'000'000'000'000;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
-        value > kMaxCount) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-bool RecordNameIsPlain(std::string_view name) {
-    return name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
-           name != "." && name != "..";
-}
 
 bool Better(const DailyGame& a, const DailyGame& b) {
     return a.score != b.score ? a.score > b.score : a.longestChain > b.longestChain;
@@ -128,7 +101,7 @@ DailyResultsFile ParseDailyResults(std::string_view text) {
         const auto skip = [&](const std::string& why) {
             file.skipped.push_back("line " + std::to_string(number) + ": " + why);
         };
-        const std::vector<std::string_view> f = Fields(line);
+        const std::vector<std::string_view> f = TabFields(line);
         const bool result = !f.empty() && f.size() == 5 && f[1] == "result";
         const bool practice = f.size() == 6 && f[1] == "practice";
         if (!result && !practice) {
@@ -136,14 +109,15 @@ DailyResultsFile ParseDailyResults(std::string_view text) {
             continue;
         }
         const std::optional<DayNumber> day = ParseDay(f[0]);
-        const std::optional<int64_t> score = Count(f[2]);
-        const std::optional<int64_t> chain = Count(f[3]);
-        const std::optional<int64_t> count = practice ? Count(f[5]) : std::optional<int64_t>(0);
+        const std::optional<int64_t> score = CountField(f[2], kLargestTableCount);
+        const std::optional<int64_t> chain = CountField(f[3], kLargestTableCount);
+        const std::optional<int64_t> count =
+            practice ? CountField(f[5], kLargestTableCount) : std::optional<int64_t>(0);
         if (!day) {
             skip("the date is not YYYY-MM-DD");
             continue;
         }
-        if (!score || !chain || !count || !RecordNameIsPlain(f[4])) {
+        if (!score || !chain || !count || !RecordFieldIsPlain(f[4])) {
             skip("a score, chain or count is not a number in range, or the record no plain name");
             continue;
         }

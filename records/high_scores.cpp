@@ -2,7 +2,8 @@
 #include "records/high_scores.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "records/table_fields.h"
 
 namespace tumbix {
 
@@ -11,29 +12,6 @@ namespace {
 constexpr std::string_view kHeader =
     "# Tumbix high scores: score, keshi, kazu, longest chain, width, height, bombs, date, record";
 constexpr size_t kFields = 9;
-
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (size_t start = 0;;) {
-        const size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab - start));
-        if (tab == std::string_view::npos) {
-            return fields;
-        }
-        start = tab + 1;
-    }
-}
-
-// A count or size: decimal digits only, within a sane range.
-std::optional<int64_t> Count(std::string_view text, int64_t max) {
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 0 ||
-        value > max) {
-        return std::nullopt;
-    }
-    return value;
-}
 
 bool DateLooksRight(std::string_view date) {
     // "YYYY-MM-DD HH:MM:SS": digits where digits belong.
@@ -50,26 +28,20 @@ bool DateLooksRight(std::string_view date) {
     return true;
 }
 
-bool RecordNameIsPlain(std::string_view name) {
-    return !name.empty() && name.find('/') == std::string_view::npos &&
-           name.find('\\') == std::string_view::npos && name != "." && name != "..";
-}
-
 std::optional<HighScore> RowOf(std::string_view line, std::string* why) {
-    const std::vector<std::string_view> f = Fields(line);
+    const std::vector<std::string_view> f = TabFields(line);
     if (f.size() != kFields) {
         *why = "expected " + std::to_string(kFields) + " fields separated by tabs, found " +
                std::to_string(f.size());
         return std::nullopt;
     }
-    constexpr int64_t kMaxCount = 1'000'000'000'000;
-    const auto score = Count(f[0], kMaxCount);
-    const auto keshi = Count(f[1], kMaxCount);
-    const auto kazu = Count(f[2], kMaxCount);
-    const auto chain = Count(f[3], kMaxCount);
-    const auto width = Count(f[4], 1000);
-    const auto height = Count(f[5], 1000);
-    const auto bombs = Count(f[6], 1);
+    const auto score = CountField(f[0], kLargestTableCount);
+    const auto keshi = CountField(f[1], kLargestTableCount);
+    const auto kazu = CountField(f[2], kLargestTableCount);
+    const auto chain = CountField(f[3], kLargestTableCount);
+    const auto width = CountField(f[4], 1000);
+    const auto height = CountField(f[5], 1000);
+    const auto bombs = CountField(f[6], 1);
     if (!score || !keshi || !kazu || !chain || !width || !height || !bombs) {
         *why = "a count, size or bomb field is not a number in range";
         return std::nullopt;
@@ -79,7 +51,7 @@ std::optional<HighScore> RowOf(std::string_view line, std::string* why) {
         return std::nullopt;
     }
     // An empty record: a game whose record could not be kept, entered without a replay.
-    if (!f[8].empty() && !RecordNameIsPlain(f[8])) {
+    if (!RecordFieldIsPlain(f[8])) {
         *why = "the record is not a plain file name";
         return std::nullopt;
     }
