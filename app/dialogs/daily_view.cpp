@@ -47,14 +47,7 @@ std::array<QString, kColumns> CellsOf(const DailyDay& day) {
 
 DailyView::DailyView(QWidget* parent) : QWidget(parent) {
     streak_ = new QLabel(this);
-    table_ = new QTableWidget(0, kColumns, this);
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setFocusPolicy(Qt::StrongFocus);
-    // As in the high-score table: rows with the arrows, Tab on to the buttons.
-    table_->setTabKeyNavigation(false);
+    table_ = NewRowTable(0, kColumns, this);
     setFocusProxy(table_);
 
     auto* layout = new QVBoxLayout(this);
@@ -122,6 +115,17 @@ bool DailyView::ChooseResult(const std::string& record) {
         }
     }
     return false;
+}
+
+QTableWidget* NewRowTable(int rows, int columns, QWidget* parent) {
+    auto* table = new QTableWidget(rows, columns, parent);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setFocusPolicy(Qt::StrongFocus);
+    table->setTabKeyNavigation(false);
+    return table;
 }
 
 QString DailyStandingLine(DailyStanding standing) {

@@ -40,6 +40,10 @@ class DailyView : public QWidget {
     QLabel* streak_ = nullptr;
 };
 
+// A read-only table of whole rows, as the high-score window's tabs show them: one row chosen
+// with the arrows or the mouse, Tab on to the buttons below.
+QTableWidget* NewRowTable(int rows, int columns, QWidget* parent);
+
 // The line a daily game's game-over notice adds: what the game counts for.
 QString DailyStandingLine(DailyStanding standing);
 

@@ -51,14 +51,7 @@ HighScoreWindow::HighScoreWindow(std::vector<Row> rows, std::optional<size_t> ma
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(GothicFont(15, false));
 
-    table_ = new QTableWidget(static_cast<int>(kHighScoreRows), kColumns, this);
-    table_->verticalHeader()->hide();
-    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table_->setSelectionMode(QAbstractItemView::SingleSelection);
-    table_->setFocusPolicy(Qt::StrongFocus);
-    // Rows are chosen with the arrows; Tab leaves the table for the buttons below.
-    table_->setTabKeyNavigation(false);
+    table_ = NewRowTable(static_cast<int>(kHighScoreRows), kColumns, this);
 
     speed_ = new QComboBox(this);
     for (int i = 0; i < static_cast<int>(std::size(kSpeeds)); ++i) {
